@@ -1,0 +1,53 @@
+// The main window's state display and the buy panel's order line.
+#include "core/gamestate.h"
+#include "core/numbers.h"
+#include "ui/controls.h"
+#include "ui/mainwindow.h"
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+void TForm2::setupscreen()
+{
+    Edit5->setText(QStringLiteral(" ") + num(game.money));
+    Edit7->setText(game.daysLeft >= 0 ? QStringLiteral(" ") + num(game.daysLeft) : num(game.daysLeft));
+
+    double grass = 0, piece = 0;
+    for (int k = 1; k <= kHomegrown; ++k) {
+        if (StrainCatalogue[k].kind == 0)
+            grass += StrainCatalogue[k].stock;
+        if (StrainCatalogue[k].kind == 1)
+            piece += StrainCatalogue[k].stock;
+    }
+    Edit8->setText(num(piece));
+    Edit9->setText(num(grass));
+
+    userchangedspinedit();
+
+    const bool rowSelected = ListBox1->currentRow() != -1;
+    Button6->setEnabled(rowSelected && SpinEdit1->value() >= 1);
+    Button11->setEnabled(rowSelected);
+}
+
+void TForm2::userchangedspinedit()
+{
+    // The amount is set here without running the field's change handler again:
+    // the result is the largest affordable amount not above the one asked for.
+    const QSignalBlocker quiet(SpinEdit1);
+    if (ListBox1->currentRow() == -1) {
+        SpinEdit1->setValue(0);
+        Edit3->setText(QStringLiteral("0"));
+        return;
+    }
+    const double price = ListBox2->row(ListBox1->currentRow()).toDouble();
+    double amount = SpinEdit1->value();
+    game.purchaseTotal = amount * price;
+    if (game.purchaseTotal > game.money && amount > 0) {
+        amount = price > 0 ? std::max(0.0, std::min(amount, std::floor(game.money / price))) : amount;
+        while (amount > 0 && amount * price > game.money)
+            amount -= 1;
+        SpinEdit1->setValue(int(amount));
+        game.purchaseTotal = amount * price;
+    }
+    Edit3->setText(num(game.purchaseTotal));
+}

@@ -1,0 +1,149 @@
+#include "core/launcher.h"
+#include "core/gamestate.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/help.h"
+#include "ui/mainwindow.h"
+#include "ui/platform.h"
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+TForm1::TForm1() : GameWindow(QStringLiteral("tGHV"))
+{
+    setObjectName(QStringLiteral("launcher"));
+    Image1 = new Picture(QStringLiteral("launcher1"), QSize(400, 280));
+    Image2 = new Picture(QStringLiteral("launcher2"), QSize(400, 280));
+    Image2->hide();
+    Button1 = new QPushButton(QStringLiteral("PLAY HERBHUSTLE"));
+    Button1->setObjectName(QStringLiteral("playButton"));
+    Button1->setEnabled(false);
+    Button1->setMinimumHeight(34);
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(Image1, 0, 0);
+    grid->addWidget(Image2, 0, 0);
+    grid->addWidget(Button1, 1, 0);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Timer1->start();
+}
+
+void TForm1::FormActivate()
+{
+    restarter();
+}
+
+void TForm1::FormClose()
+{
+    QCoreApplication::quit();
+}
+
+void TForm1::Timer1Timer()
+{
+    struct Period {
+        double from, to; // exclusive on both ends: a time on a boundary matches no row
+        const char* name;
+    };
+    static constexpr Period periods[] = {
+        {-1, 0.2083, " Night"},        {0.2083, 0.3333, " Early morning"},
+        {0.3333, 0.4583, " Morning"},  {0.4583, 0.6, " Noon"},
+        {0.6, 0.7291, " Afternoon"},   {0.7291, 0.895, " Evening"},
+        {0.895, 2, " Late evening"},
+    };
+    const double t = timeofday();
+    for (const Period& p : periods) {
+        if (t > p.from && t < p.to) {
+            // The night row has no blank between the time and its name.
+            const QString gap = p.from < 0 ? QString() : QStringLiteral(" ");
+            setWindowTitle(QStringLiteral("  ") + longtime() + gap + QString::fromLatin1(p.name));
+            break;
+        }
+    }
+
+    game.launcherTicks += 1;
+    if (game.launcherTicks > 7) {
+        if (!Button1->isEnabled()) {
+            Button1->setEnabled(true);
+            Button1->setDefault(true);
+            Button1->setFocus();
+        }
+        game.launcherTicks = 6;
+    }
+    if (game.launcherTicks == 6) {
+        Image2->show();
+        Image1->hide();
+    }
+}
+
+void TForm1::Button1Click()
+{
+    Form24->showbackdrop();
+    restarter();
+    hide();
+    game.timerHold = 1;
+    Form2->show();
+    Form15->centreOnScreen();
+    showmodal(Form15);
+    Form2->hide();
+    game.timerHold = 0;
+    showmodal(Form2);
+}
+
+TForm24::TForm24() : GameWindow(QStringLiteral("GRASSHAVEN 2"))
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Image1 = new Picture(QStringLiteral("backdrop"));
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(Image1, 0, 0);
+    resize(1024, 768);
+}
+
+void TForm24::showbackdrop()
+{
+    // Maximised; without a window manager to do it, fill the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+TForm15::TForm15() : GameWindow(QStringLiteral("Playin for the first time?"))
+{
+    setNoCloseBox();
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setObjectName(QStringLiteral("firstTime"));
+    Label1 = new QLabel(QStringLiteral("Need a short intoduction?"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Button1 = new QPushButton(QStringLiteral("Yes, better is."));
+    Button2 = new QPushButton(QStringLiteral("No, thanks."));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setContentsMargins(24, 18, 24, 18);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(14);
+    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(Button1, 1, 0);
+    grid->addWidget(Button2, 1, 1);
+    connect(Button1, &QPushButton::clicked, this, &TForm15::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm15::Button2Click);
+}
+
+void TForm15::Button1Click()
+{
+    Form16->centreOnScreen();
+    showmodal(Form16);
+    closeForm();
+}
+
+void TForm15::Button2Click()
+{
+    closeForm();
+}

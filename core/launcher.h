@@ -1,0 +1,54 @@
+// The launcher "tGHV" (the application's main window), the full-screen
+// backdrop and the first-time question.
+#pragma once
+#include "ui/gamewindow.h"
+
+class Picture;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class TForm1 : public GameWindow {
+public:
+    TForm1();
+
+    void FormActivate() override;  // every activation starts a new game
+    void Timer1Timer();            // time-of-day caption and play-button release
+    void Button1Click();           // "PLAY HERBHUSTLE"
+
+    // New game (core/newgame.cpp).
+    void restarter();
+    void inischreiber();
+
+    Picture* Image1;               // start picture
+    Picture* Image2;               // second picture, same spot, from the 6th tick
+    QPushButton* Button1;          // "PLAY HERBHUSTLE"
+    QTimer* Timer1;                // 1000 ms
+
+    // A settings file that cannot be written is reported once per run: closing
+    // the box activates the launcher again, and every activation starts a new game.
+    bool settingsErrorShown = false;
+
+protected:
+    void FormClose() override;     // closing the launcher ends the program
+};
+
+// The backdrop "GRASSHAVEN 2": one picture stretched over the whole screen,
+// behind the game's windows.
+class TForm24 : public GameWindow {
+public:
+    TForm24();
+    void showbackdrop();
+    Picture* Image1;
+};
+
+// "Playin for the first time?"
+class TForm15 : public GameWindow {
+public:
+    TForm15();
+    void Button1Click();           // "Yes, better is."
+    void Button2Click();           // "No, thanks."
+    QLabel* Label1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+};

@@ -1,0 +1,64 @@
+#include "tests/fixture.h"
+#include "core/launcher.h"
+#include "ui/forms.h"
+#include "ui/platform.h"
+#include <QDir>
+
+Fakes& fakes()
+{
+    static Fakes f;
+    return f;
+}
+
+void installFakes()
+{
+    Platform& p = platform();
+    p.showmessage = [](const QString& text) {
+        fakes().messages << text;
+        if (fakes().onMessage)
+            fakes().onMessage(text);
+    };
+    p.showmodal = [](QDialog* window) {
+        fakes().modals << window;
+        window->setResult(0);
+        window->show();
+        const auto it = fakes().scripts.find(window);
+        if (it == fakes().scripts.end()) {
+            ADD_FAILURE() << "a window came up that the test did not script: " << window->windowTitle().toStdString();
+        } else {
+            const auto actions = it->second; // the script may replace itself
+            actions();
+        }
+        if (window->isVisible()) {
+            ADD_FAILURE() << "the window stayed open after its script: " << window->windowTitle().toStdString();
+            window->hide();
+        }
+        return window->result();
+    };
+    p.centrecursor = [] { ++fakes().cursorCentred; };
+    p.beep = [] { ++fakes().beeps; };
+    p.pause = [](int ms) { fakes().pauses << ms; };
+    p.timeofday = [] { return fakes().timeOfDay; };
+    p.msSinceMidnight = [] { return fakes().msSinceMidnight; };
+    p.shortdate = [] { return fakes().shortDate; };
+    p.longtime = [] { return fakes().longTime; };
+    p.savefilename = [](const QString&, const QString&) { return fakes().saveAnswer; };
+}
+
+void GameTest::SetUp()
+{
+    ASSERT_TRUE(folder.isValid());
+    previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    fakes() = Fakes{};
+    Form1->restarter();
+    fakes().messages.clear();
+    fakes().modals.clear();
+}
+
+void GameTest::TearDown()
+{
+    QDir::setCurrent(previousFolder);
+    fakes().scripts.clear();
+    fakes().onMessage = nullptr;
+}

@@ -1,0 +1,41 @@
+// The shared test set-up: the platform fakes and a fixture that runs each
+// test in a fresh working folder after a new game.
+#pragma once
+#include <QDialog>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+// What the fake desktop recorded, and what it answers.
+struct Fakes {
+    QStringList messages;               // every message box, in order
+    QList<QDialog*> modals;             // every window shown modally, in order
+    std::map<QDialog*, std::function<void()>> scripts; // what the player does in a window
+    std::function<void(const QString&)> onMessage;     // runs when a box comes up
+    int cursorCentred = 0;
+    int beeps = 0;
+    QList<int> pauses;
+    double timeOfDay = 0.5;
+    qint64 msSinceMidnight = 4242;
+    QString shortDate = QStringLiteral("12.12.2026");
+    QString longTime = QStringLiteral("14:52:01");
+    QString saveAnswer;                 // the save dialog's answer; empty = cancelled
+};
+
+Fakes& fakes();
+void installFakes();
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The player's actions while `window` is shown modally. The script must
+    // close the window with one of its own buttons, as a player would.
+    void script(QDialog* window, std::function<void()> actions) { fakes().scripts[window] = std::move(actions); }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+};

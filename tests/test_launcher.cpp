@@ -1,0 +1,147 @@
+// The launcher: its clock caption, the play button's release and the play flow.
+#include "core/gamestate.h"
+#include "core/launcher.h"
+#include "tests/fixture.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/help.h"
+#include "ui/mainwindow.h"
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
+
+class LauncherTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        // as at program start
+        Form1->Button1->setEnabled(false);
+        Form1->Image1->show();
+        Form1->Image2->hide();
+        Form1->setWindowTitle(QStringLiteral("tGHV"));
+    }
+};
+
+TEST_F(LauncherTest, CaptionNamesThePartOfTheDay)
+{
+    struct Case {
+        double t;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {0.0, "  14:52:01 Night"},
+        {0.2082, "  14:52:01 Night"},
+        {0.25, "  14:52:01  Early morning"},
+        {0.4, "  14:52:01  Morning"},
+        {0.5, "  14:52:01  Noon"},
+        {0.65, "  14:52:01  Afternoon"},
+        {0.8, "  14:52:01  Evening"},
+        {0.9, "  14:52:01  Late evening"},
+        {0.99999, "  14:52:01  Late evening"},
+    };
+    for (const Case& c : cases) {
+        fakes().timeOfDay = c.t;
+        Form1->Timer1Timer();
+        EXPECT_EQ(Form1->windowTitle().toStdString(), c.caption) << "t = " << c.t;
+    }
+}
+
+TEST_F(LauncherTest, ABoundaryTimeLeavesTheCaptionAsItWas)
+{
+    for (double boundary : {0.2083, 0.3333, 0.4583, 0.6, 0.7291, 0.895}) {
+        fakes().timeOfDay = 0.55;
+        fakes().longTime = QStringLiteral("13:12:00");
+        Form1->Timer1Timer();
+        fakes().timeOfDay = boundary;
+        fakes().longTime = QStringLiteral("14:24:00");
+        Form1->Timer1Timer();
+        EXPECT_EQ(Form1->windowTitle(), QStringLiteral("  13:12:00  Noon")) << boundary;
+    }
+}
+
+TEST_F(LauncherTest, PlayIsReleasedAtTheEighthTickAndTheSecondPictureAtTheSixth)
+{
+    for (int tick = 1; tick <= 7; ++tick) {
+        Form1->Timer1Timer();
+        EXPECT_FALSE(Form1->Button1->isEnabled()) << "tick " << tick;
+        EXPECT_EQ(Form1->Image2->isHidden(), tick < 6) << "tick " << tick;
+        EXPECT_EQ(Form1->Image1->isHidden(), tick >= 6) << "tick " << tick;
+    }
+    Form1->Timer1Timer();
+    EXPECT_TRUE(Form1->Button1->isEnabled());
+    EXPECT_EQ(game.launcherTicks, 6);
+    for (int tick = 9; tick <= 12; ++tick) { // the counter swings between 6 and 7
+        Form1->Timer1Timer();
+        EXPECT_EQ(game.launcherTicks, tick % 2 ? 7 : 6);
+        EXPECT_TRUE(Form1->Button1->isEnabled());
+    }
+    // After a game the counter starts again from 0 but the button stays usable.
+    Form1->restarter();
+    EXPECT_EQ(game.launcherTicks, 0);
+    Form1->Timer1Timer();
+    EXPECT_TRUE(Form1->Button1->isEnabled());
+}
+
+TEST_F(LauncherTest, PlayShowsTheQuestionThenRunsTheMainWindow)
+{
+    QStringList order;
+    game.money = 3; // a reset comes first
+    script(Form15, [&] {
+        order << QStringLiteral("question");
+        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_EQ(game.timerHold, 1);
+        EXPECT_EQ(game.money, 550);
+        Form15->Button2Click(); // "No, thanks."
+    });
+    script(Form2, [&] {
+        order << QStringLiteral("main");
+        EXPECT_EQ(game.timerHold, 0);
+        EXPECT_TRUE(Form24->isVisible());
+        EXPECT_FALSE(Form1->isVisible());
+        // The main window refuses to close until the game allows it.
+        Form2->closeForm();
+        EXPECT_TRUE(Form2->isVisible());
+        game.allowClose = 1;
+        Form2->closeForm();
+    });
+    Form1->Button1Click();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("question"), QStringLiteral("main")}));
+    EXPECT_EQ(fakes().modals, (QList<QDialog*>{Form15, Form2}));
+    Form24->hide();
+}
+
+TEST_F(LauncherTest, YesOpensTheIntroductionFirst)
+{
+    script(Form16, [] { Form16->closeForm(); });
+    script(Form15, [] { Form15->Button1Click(); });
+    script(Form2, [] {
+        game.allowClose = 1;
+        Form2->closeForm();
+    });
+    Form1->Button1Click();
+    EXPECT_EQ(fakes().modals, (QList<QDialog*>{Form15, Form16, Form2}));
+    EXPECT_FALSE(Form15->isVisible());
+    Form24->hide();
+}
+
+TEST_F(LauncherTest, TheQuestionCannotBeWavedAway)
+{
+    Form15->show();
+    Form15->close();   // the system's close command
+    EXPECT_TRUE(Form15->isVisible());
+    QMetaObject::invokeMethod(Form15, "reject"); // Escape
+    EXPECT_TRUE(Form15->isVisible());
+    Form15->Button2Click();
+    EXPECT_FALSE(Form15->isVisible());
+}
+
+TEST_F(LauncherTest, EveryActivationStartsANewGame)
+{
+    game.money = 1;
+    game.daysLeft = 4;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Form1, &activate);
+    EXPECT_EQ(game.money, 550);
+    EXPECT_EQ(game.daysLeft, 30);
+}

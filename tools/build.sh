@@ -1,0 +1,6 @@
+#!/bin/sh
+# Builds the game, its tools and its tests into build/.
+set -eu
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build

@@ -1,0 +1,149 @@
+#include "ui/controls.h"
+#include "ui/jpeg.h"
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+QImage loadPicture(const QString& name)
+{
+    QFile file(QStringLiteral(":/assets/") + name + QStringLiteral(".jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeJpeg(file.readAll());
+}
+
+Picture::Picture(const QString& name_, QSize size, QWidget* parent) : QWidget(parent), name(name_)
+{
+    setFixedSize(size);
+}
+
+Picture::Picture(const QString& name_, QWidget* parent) : QWidget(parent), name(name_)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+const QImage& Picture::image()
+{
+    if (!tried) {
+        tried = true;
+        decoded = loadPicture(name);
+    }
+    return decoded;
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QImage& img = image();
+    if (img.isNull()) {
+        painter.fillRect(rect(), QColor(0x3b, 0x2a, 0x1a));
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), img);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        onClick();
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QString ListBox::row(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+QStringList ListBox::rows() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << item(i)->text();
+    return out;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed = true;
+    if (!indexAt(event->position().toPoint()).isValid() && !clearOnEmptyClick)
+        return; // the empty part of the list: keep the player's row
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (pressed && event->button() == Qt::LeftButton) {
+        pressed = false;
+        if (onClick)
+            onClick();
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && onClick)
+        onClick();
+}
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+}
+
+void Memo::add(const QString& line)
+{
+    store << line;
+    if (store.size() > 1 && !document()->isEmpty())
+        appendPlainText(line);
+    else
+        setPlainText(store.join(QLatin1Char('\n')));
+}
+
+void Memo::clear()
+{
+    store.clear();
+    QPlainTextEdit::clear();
+}
+
+void Memo::deleteFirstLine()
+{
+    if (!store.isEmpty()) {
+        store.removeFirst();
+        setPlainText(store.join(QLatin1Char('\n')));
+    }
+}
+
+void Memo::setLines(const QStringList& all)
+{
+    store = all;
+    setPlainText(store.join(QLatin1Char('\n')));
+}
+
+void Memo::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick();
+}
+
+Field::Field(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+{
+    setReadOnly(true);
+}
+
+void Field::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick();
+}

@@ -1,0 +1,64 @@
+#include "ui/gamewindow.h"
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+GameWindow::GameWindow(const QString& caption, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+void GameWindow::setNoCloseBox()
+{
+    closeBox = false;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void GameWindow::closeForm()
+{
+    if (!FormCloseQuery())
+        return;
+    FormClose();
+    done(QDialog::Rejected);
+}
+
+void GameWindow::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (!testAttribute(Qt::WA_WState_Created) || !isVisible())
+        adjustSize();
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    // Only the system's close command arrives here; the game closes with closeForm().
+    if (!closeBox || !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    done(QDialog::Rejected);
+    event->accept();
+}
+
+void GameWindow::reject()
+{
+    if (closeBox)
+        closeForm();
+}
+
+bool GameWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        FormDeactivate();
+    return QDialog::event(event);
+}

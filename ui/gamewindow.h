@@ -1,0 +1,34 @@
+// Base of all 43 game windows: a QDialog that closes the way the game expects.
+#pragma once
+#include <QDialog>
+
+class GameWindow : public QDialog {
+public:
+    explicit GameWindow(const QString& caption, QWidget* parent = nullptr);
+
+    // Closes the window as the game's own buttons do: asks FormCloseQuery, runs
+    // FormClose, then ends a modal showing (or hides a window shown normally).
+    void closeForm();
+    // Places the window in the middle of the screen.
+    void centreOnScreen();
+
+    // Whether the window may close now; the shop and the main window answer from game state.
+    virtual bool FormCloseQuery() { return true; }
+
+protected:
+    // Windows without a close box refuse the system's close and Escape alike:
+    // only their own buttons close them.
+    void setNoCloseBox();
+    bool hasCloseBox() const { return closeBox; }
+
+    virtual void FormClose() {}
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool event(QEvent* event) override;
+
+private:
+    bool closeBox = true;
+};

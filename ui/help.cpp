@@ -1,0 +1,114 @@
+#include "ui/help.h"
+#include "core/gamestate.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/mainwindow.h"
+#include "ui/platform.h"
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace {
+
+const char* const kEnglish[] = {
+    "General Introduction:",
+    "",
+    "The main aim is simply to get a big sum of money in a short time.",
+    "Means: You buy, sell & grow up marihuana!",
+    "",
+    "8 rules you should know:",
+    "",
+    "1. Always keep enough Grass and Piece in your shop.",
+    "2. Mass discount is important in illegal coffee-shops.",
+    "3. Never disappoint your customers.",
+    "4. The better the dope, the more money you can demand.",
+    "5. Water your plants: they dry out in a kind of real time.",
+    "6. At the end of each day you pay 50% income tax to the mafia.",
+    "7. The currency is \"Gulden\". 1 gram of average dope is worth about",
+    "   10 Gulden; give about 20% discount at 100 grams and 50% at 1 kg.",
+    "8. For 30 days you are safe from a police razzia. After that the risk",
+    "   of getting busted rises every day, and if they get you, all is lost.",
+    "",
+    "That is it. If you read this, you should make a new highscore.",
+    "There is also in-game help.",
+    "enjoy.",
+};
+
+const char* const kGerman[] = {
+    "Generelle Einführung:",
+    "",
+    "Das Ziel ist einfach: in kurzer Zeit eine große Summe Geld verdienen.",
+    "Das heißt: Du kaufst, verkaufst und ziehst Marihuana!",
+    "",
+    "8 Regeln, die du kennen solltest:",
+    "",
+    "1. Hab immer genug Grass und Piece im Laden.",
+    "2. Mengenrabatt ist wichtig in illegalen Coffeeshops.",
+    "3. Enttäusche nie deine Kunden.",
+    "4. Je besser der Stoff, desto mehr Geld kannst du verlangen.",
+    "5. Gieß deine Pflanzen: sie trocknen in einer Art Echtzeit aus.",
+    "6. Am Ende jedes Tages zahlst du 50% Einkommensteuer an die Mafia.",
+    "7. Die Währung ist \"Gulden\" (10 Gulden sind etwa 5 Dollar oder 5 Euro).",
+    "   1 Gramm durchschnittlicher Stoff ist etwa 10 Gulden wert; gib bei",
+    "   100 Gramm etwa 20% Rabatt und bei 1 kg etwa 50%.",
+    "8. 30 Tage lang bist du vor einer Polizeirazzia sicher. Danach steigt das",
+    "   Risiko jeden Tag, und wenn sie dich erwischen, ist alles verloren.",
+    "",
+    "Das war's. Wenn du das gelesen hast, solltest du einen neuen Highscore schaffen.",
+    "Im Spiel gibt es auch Hilfe.",
+    "Viel Spaß.",
+};
+
+template <size_t N> void fill(Memo* memo, const char* const (&lines)[N])
+{
+    for (const char* line : lines)
+        memo->add(QString::fromUtf8(line));
+}
+
+} // namespace
+
+TForm16::TForm16() : GameWindow(QStringLiteral("General Introduction"))
+{
+    Memo1 = new Memo;
+    Memo2 = new Memo;
+    fill(Memo1, kGerman);
+    fill(Memo2, kEnglish);
+    for (Memo* m : {Memo1, Memo2}) {
+        m->setMinimumSize(560, 400);
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+    Memo1->hide();
+    Button1 = new QPushButton(QStringLiteral("English"));
+    Button2 = new QPushButton(QStringLiteral("Deutsch"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Memo1, 0, 0, 1, 3);
+    grid->addWidget(Memo2, 0, 0, 1, 3);
+    grid->addWidget(Button1, 1, 0);
+    grid->addWidget(Button2, 1, 1);
+    grid->setColumnStretch(2, 1);
+    connect(Button1, &QPushButton::clicked, this, &TForm16::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm16::Button2Click);
+}
+
+void TForm16::Button1Click()
+{
+    Memo2->show();
+    Memo1->hide();
+}
+
+void TForm16::Button2Click()
+{
+    Memo1->show();
+    Memo2->hide();
+}
+
+void TForm2::Shortgeneralintroduction1Click()
+{
+    game.timerHold = 1;
+    Form16->centreOnScreen();
+    showmodal(Form16);
+    game.timerHold = 0;
+}
+
+void TForm2::Knownproblems1Click() {}
+
+void TForm2::ImportantRead1Click() {}

@@ -1,0 +1,42 @@
+// The help and information windows.
+#pragma once
+#include "ui/gamewindow.h"
+
+class Memo;
+class QPushButton;
+
+// "Credits"
+class TForm3 : public GameWindow {
+public:
+    TForm3() : GameWindow(QStringLiteral("Credits")) {}
+};
+
+// "General Introduction", in English and German on the same spot.
+class TForm16 : public GameWindow {
+public:
+    TForm16();
+    void Button1Click();     // "English"
+    void Button2Click();     // "Deutsch"
+    Memo* Memo1;             // German
+    Memo* Memo2;             // English, shown first
+    QPushButton* Button1;
+    QPushButton* Button2;
+};
+
+// "Nobody is perfect"
+class TForm26 : public GameWindow {
+public:
+    TForm26() : GameWindow(QStringLiteral("Nobody is perfect")) {}
+};
+
+// "How to sell"
+class TForm36 : public GameWindow {
+public:
+    TForm36() : GameWindow(QStringLiteral("How to sell")) {}
+};
+
+// "Important !"
+class TForm40 : public GameWindow {
+public:
+    TForm40() : GameWindow(QStringLiteral("Important !")) {}
+};

@@ -1,0 +1,35 @@
+#include "ui/history.h"
+#include "ui/controls.h"
+#include <QGridLayout>
+#include <QLabel>
+
+TForm8::TForm8() : GameWindow(QStringLiteral("History"))
+{
+    Memo1 = new Memo;
+    Memo2 = new Memo;
+    Memo2->setToolTip(QStringLiteral("Guest in your shop"));
+    Memo3 = new Memo;
+    Edit6 = new Field;
+    Edit7 = new Field;
+    for (Memo* m : {Memo1, Memo2, Memo3})
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setMinimumSize(420, 260);
+    Memo2->setMinimumSize(150, 260);
+    Memo3->setMinimumSize(300, 260);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Bought / Sold History :")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Customers per day :")), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("full time Grow History :")), 0, 2);
+    grid->addWidget(Memo1, 1, 0);
+    grid->addWidget(Memo2, 1, 1);
+    grid->addWidget(Memo3, 1, 2);
+    auto* summary = new QHBoxLayout;
+    summary->addWidget(new QLabel(QStringLiteral("Average Customers per day :")));
+    summary->addWidget(Edit6);
+    summary->addSpacing(20);
+    summary->addWidget(new QLabel(QStringLiteral("Dope sold :")));
+    summary->addWidget(Edit7);
+    summary->addStretch(1);
+    grid->addLayout(summary, 2, 0, 1, 3);
+}

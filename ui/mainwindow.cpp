@@ -1,0 +1,332 @@
+#include "ui/mainwindow.h"
+#include "core/gamestate.h"
+#include "ui/controls.h"
+#include "ui/video.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+Field* label(const QString& text)
+{
+    Field* f = new Field(text);
+    f->setFrame(false);
+    f->setObjectName(QStringLiteral("labelField"));
+    f->setFocusPolicy(Qt::NoFocus);
+    return f;
+}
+
+Field* valueField(int width)
+{
+    Field* f = new Field;
+    f->setFixedWidth(width);
+    f->setFocusPolicy(Qt::NoFocus);
+    return f;
+}
+
+} // namespace
+
+TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
+{
+    setNoCloseBox();
+    setObjectName(QStringLiteral("mainWindow"));
+
+    // --- menu
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setNativeMenuBar(false);
+    QMenu* gameMenu = MainMenu1->addMenu(QStringLiteral("-> Game"));
+    Pause1 = gameMenu->addAction(QStringLiteral("Pause"));
+    HighScore1 = gameMenu->addAction(QStringLiteral("HighScore"));
+    PracticeJointContest1 = gameMenu->addAction(QStringLiteral("Practice Joint Contest"));
+    BonusBackgroundPicture1 = gameMenu->addAction(QStringLiteral("Bonus Background Picture"));
+    TrainingMode1 = gameMenu->addAction(QStringLiteral("Training Mode"));
+    gameMenu->addSeparator();
+    Restart1 = gameMenu->addAction(QStringLiteral("Restart"));
+    Quit1 = gameMenu->addAction(QStringLiteral("Quit"));
+    QMenu* optionsMenu = MainMenu1->addMenu(QStringLiteral("-> Options"));
+    AutoCursoronoff1 = optionsMenu->addAction(QStringLiteral("AutoCursor on/off"));
+    FullScreenonoff1 = optionsMenu->addAction(QStringLiteral("Full Screen on/off"));
+    QMenu* helpMenu = MainMenu1->addMenu(QStringLiteral("-> Help"));
+    Shortgeneralintroduction1 = helpMenu->addAction(QStringLiteral("Short general introduction"));
+    Knownproblems1 = helpMenu->addAction(QStringLiteral("Known problems"));
+    ImportantRead1 = helpMenu->addAction(QStringLiteral("Important: Read !"));
+
+    // --- title logo: five frames on one spot
+    const char* logoNames[5] = {"logo0", "logo1", "logo2", "logo3", "logo4"};
+    for (int i = 0; i < 5; ++i)
+        logoPictures[i] = new Picture(QString::fromLatin1(logoNames[i]), QSize(385, 33));
+    Image2 = logoPictures[0];
+    Image28 = logoPictures[1];
+    Image29 = logoPictures[2];
+    Image30 = logoPictures[3];
+    Image31 = logoPictures[4];
+    auto* logoCell = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        logoCell->addWidget(logoPictures[i], 0, 0, Qt::AlignCenter);
+        if (i > 0)
+            logoPictures[i]->hide();
+    }
+
+    // --- left picture area: fifteen pictures on one spot
+    for (int i = 0; i < 15; ++i) {
+        const QString name = i == 0 ? QStringLiteral("left01") : QStringLiteral("left%1").arg(i + 3, 2, 10, QLatin1Char('0'));
+        leftPictures[i] = new Picture(name, QSize(137, 185));
+    }
+    Image1 = leftPictures[0];
+    Image4 = leftPictures[1];
+    Image5 = leftPictures[2];
+    Image6 = leftPictures[3];
+    Image7 = leftPictures[4];
+    Image8 = leftPictures[5];
+    Image9 = leftPictures[6];
+    Image10 = leftPictures[7];
+    Image11 = leftPictures[8];
+    Image12 = leftPictures[9];
+    Image13 = leftPictures[10];
+    Image14 = leftPictures[11];
+    Image15 = leftPictures[12];
+    Image16 = leftPictures[13];
+    Image17 = leftPictures[14];
+    auto* pictureCell = new QGridLayout;
+    for (int i = 0; i < 15; ++i) {
+        pictureCell->addWidget(leftPictures[i], 0, 0, Qt::AlignCenter);
+        if (i > 0)
+            leftPictures[i]->hide();
+        leftPictures[i]->onClick = [this] { picturechanger(); };
+    }
+
+    // --- the state fields
+    Edit4 = label(QStringLiteral("Money:"));
+    Edit5 = valueField(96);
+    Edit5->setText(QStringLiteral("Edit5"));
+    Edit6 = label(QStringLiteral("Days left:"));
+    Edit7 = valueField(96);
+    Edit7->setText(QStringLiteral("31"));
+    QFont bold = Edit7->font();
+    bold.setBold(true);
+    Edit7->setFont(bold);
+    Edit10 = label(QStringLiteral("Click for details"));
+    Edit10->setEnabled(false);
+    Edit9 = valueField(52);
+    Edit9->setText(QStringLiteral("60"));
+    Edit9->setToolTip(QStringLiteral("Grass in stock (g)"));
+    Edit9->setCursor(Qt::PointingHandCursor);
+    Edit8 = valueField(52);
+    Edit8->setText(QStringLiteral("60"));
+    Edit8->setToolTip(QStringLiteral("Piece in stock (g)"));
+    Edit8->setCursor(Qt::PointingHandCursor);
+    Edit9->setObjectName(QStringLiteral("grassTotal"));
+    Edit8->setObjectName(QStringLiteral("pieceTotal"));
+
+    auto* state = new QGridLayout;
+    state->setVerticalSpacing(2);
+    state->addWidget(Edit4, 0, 0, 1, 2);
+    state->addWidget(Edit5, 1, 0, 1, 2);
+    state->addWidget(Edit6, 2, 0, 1, 2);
+    state->addWidget(Edit7, 3, 0, 1, 2);
+    state->addWidget(Edit10, 4, 0, 1, 2);
+    // which total is which: the shop's Grass and Piece marks beside them
+    auto* totals = new QHBoxLayout;
+    totals->setSpacing(3);
+    totals->addWidget(new Picture(QStringLiteral("icon_grass"), QSize(18, 18)));
+    totals->addWidget(Edit9);
+    totals->addSpacing(6);
+    totals->addWidget(new Picture(QStringLiteral("icon_piece"), QSize(18, 18)));
+    totals->addWidget(Edit8);
+    totals->addStretch(1);
+    state->addLayout(totals, 5, 0, 1, 2);
+
+    // --- the buy panel
+    buyPanel = new QWidget;
+    buyPanel->setObjectName(QStringLiteral("buyPanel"));
+    TabControl1 = new QTabBar;
+    TabControl1->setExpanding(false);
+    TabControl1->setDrawBase(true);
+    for (const char* caption : {"Asian", "Russian", "Dutch", "African", "Latin ", "Marroc", "Turk", "Arabian"})
+        TabControl1->addTab(QString::fromLatin1(caption));
+    ListBox1 = new ListBox;
+    ListBox2 = new ListBox;
+    ListBox3 = new ListBox;
+    for (ListBox* list : {ListBox1, ListBox2, ListBox3})
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox2->setFixedWidth(64);
+    ListBox3->setFixedWidth(64);
+    for (int i = 0; i < 4; ++i) {
+        grassIcons[i] = new Picture(QStringLiteral("icon_grass"), QSize(18, 18));
+        pieceIcons[i] = new Picture(QStringLiteral("icon_piece"), QSize(18, 18));
+        grassIcons[i]->hide();
+        pieceIcons[i]->hide();
+    }
+    Image20 = grassIcons[0];
+    Image21 = grassIcons[1];
+    Image22 = grassIcons[2];
+    Image23 = grassIcons[3];
+    Image24 = pieceIcons[0];
+    Image25 = pieceIcons[1];
+    Image26 = pieceIcons[2];
+    Image27 = pieceIcons[3];
+    auto* icons = new QGridLayout;
+    icons->setSpacing(0);
+    icons->setContentsMargins(0, 3, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        icons->addWidget(grassIcons[i], i, 0, Qt::AlignCenter);
+        icons->addWidget(pieceIcons[i], i, 0, Qt::AlignCenter);
+        icons->setRowMinimumHeight(i, 20);
+    }
+    icons->setRowStretch(4, 1);
+    Edit1 = label(QStringLiteral("You wanna buy (per 100g)"));
+    SpinEdit1 = new QSpinBox;
+    SpinEdit1->setRange(0, 500);
+    SpinEdit1->setFixedWidth(80);
+    Edit2 = label(QStringLiteral("This will cost you"));
+    Edit3 = valueField(80);
+    Button6 = new QPushButton(QStringLiteral("Buy that"));
+    Button11 = new QPushButton(QStringLiteral("Dope Facts"));
+
+    auto* lists = new QHBoxLayout;
+    lists->setSpacing(2);
+    lists->addLayout(icons);
+    lists->addWidget(ListBox1, 1);
+    lists->addWidget(ListBox2);
+    lists->addWidget(ListBox3);
+    auto* order = new QGridLayout;
+    order->addWidget(Edit1, 0, 0);
+    order->addWidget(SpinEdit1, 0, 1);
+    order->addWidget(Button6, 0, 2);
+    order->addWidget(Edit2, 1, 0);
+    order->addWidget(Edit3, 1, 1);
+    order->addWidget(Button11, 1, 2);
+    auto* buy = new QVBoxLayout(buyPanel);
+    buy->setContentsMargins(0, 0, 0, 0);
+    buy->setSpacing(4);
+    buy->addWidget(TabControl1);
+    buy->addLayout(lists, 1);
+    buy->addLayout(order);
+
+    // --- the service panel
+    servicePanel = new QWidget;
+    servicePanel->setObjectName(QStringLiteral("servicePanel"));
+    servicePanel->setAutoFillBackground(true);
+    auto* services = new QVBoxLayout(servicePanel);
+    const char* serviceCaptions[6] = {
+        "Free Orange-Juice      4G", "Free Chips                 7G", "Test Joints              12G",
+        "Free Videogames      15G",  "Free Shop T-Shirts    20G",      "a cleaning lady          40G "};
+    for (int i = 0; i < 6; ++i) {
+        serviceBoxes[i] = new QCheckBox(QString::fromLatin1(serviceCaptions[i]));
+        services->addWidget(serviceBoxes[i]);
+        // The ticks are the set of active services; the game state follows them.
+        connect(serviceBoxes[i], &QCheckBox::toggled, this,
+                [i](bool on) { game.activeServices[i] = on ? 1 : 0; });
+    }
+    services->addStretch(1);
+    CheckBox1 = serviceBoxes[0];
+    CheckBox2 = serviceBoxes[1];
+    CheckBox3 = serviceBoxes[2];
+    CheckBox4 = serviceBoxes[3];
+    CheckBox5 = serviceBoxes[4];
+    CheckBox6 = serviceBoxes[5];
+
+    // --- the animation area shares the middle with the two panels
+    Animate1 = new VideoArea;
+    auto* middle = new QGridLayout;
+    middle->addWidget(Animate1, 0, 0);
+    middle->addWidget(buyPanel, 0, 0);
+    middle->addWidget(servicePanel, 0, 0);
+    buyPanel->hide();
+    servicePanel->hide();
+    auto* middleBox = new QWidget;
+    middleBox->setLayout(middle);
+    middleBox->setFixedSize(470, 300);
+
+    // --- the buttons and the water bar
+    Button2 = new QPushButton(QStringLiteral("Buy dope"));
+    Button3 = new QPushButton(QStringLiteral("Service"));
+    Button4 = new QPushButton(QStringLiteral("Water"));
+    Button5 = new QPushButton(QStringLiteral("Growin"));
+    Button8 = new QPushButton(QStringLiteral("History"));
+    Button1 = new QPushButton(QStringLiteral("Begin Day"));
+    Button1->setObjectName(QStringLiteral("beginDay"));
+    Button10 = new QPushButton(QStringLiteral("Quit now!"));
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(8);
+    ProgressBar1->setToolTip(QStringLiteral("Water for your plants"));
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(4);
+    for (QPushButton* b : {Button2, Button3, Button4, Button5, Button8})
+        buttons->addWidget(b);
+    buttons->addSpacing(4);
+    buttons->addWidget(ProgressBar1);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button10);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button8, Button10, Button11})
+        b->setAutoDefault(false);
+
+    // --- the whole window
+    auto* left = new QVBoxLayout;
+    left->addLayout(pictureCell);
+    left->addSpacing(6);
+    left->addLayout(state);
+    left->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(10);
+    body->addLayout(left);
+    body->addWidget(middleBox, 0, Qt::AlignTop);
+    body->addLayout(buttons);
+    auto* top = new QVBoxLayout(this);
+    top->setMenuBar(MainMenu1);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+    top->addLayout(logoCell);
+    top->addLayout(body);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1500);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1500);
+
+    // --- wiring
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm2::Button10Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm2::Button11Click);
+    connect(TabControl1, &QTabBar::currentChanged, this, &TForm2::TabControl1Change);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
+    ListBox1->onClick = [this] { ListBox1Click(); };
+    ListBox2->onClick = [this] { ListBox2Click(); };
+    ListBox3->onClick = [this] { ListBox3Click(); };
+    Edit9->onClick = [this] { Edit9Click(); };
+    Edit8->onClick = [this] { Edit8Click(); };
+    Image2->onClick = [this] { Image2Click(); };
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm2::Timer2Timer);
+    connect(Restart1, &QAction::triggered, this, &TForm2::Restart1Click);
+    connect(Quit1, &QAction::triggered, this, &TForm2::Quit1Click);
+    connect(HighScore1, &QAction::triggered, this, &TForm2::HighScore1Click);
+    connect(Pause1, &QAction::triggered, this, &TForm2::Pause1Click);
+    connect(PracticeJointContest1, &QAction::triggered, this, &TForm2::PracticeJointContest1Click);
+    connect(BonusBackgroundPicture1, &QAction::triggered, this, &TForm2::BonusBackgroundPicture1Click);
+    connect(TrainingMode1, &QAction::triggered, this, &TForm2::TrainingMode1Click);
+    connect(AutoCursoronoff1, &QAction::triggered, this, &TForm2::AutoCursoronoff1Click);
+    connect(FullScreenonoff1, &QAction::triggered, this, &TForm2::FullScreenonoff1Click);
+    connect(Shortgeneralintroduction1, &QAction::triggered, this, &TForm2::Shortgeneralintroduction1Click);
+    connect(Knownproblems1, &QAction::triggered, this, &TForm2::Knownproblems1Click);
+    connect(ImportantRead1, &QAction::triggered, this, &TForm2::ImportantRead1Click);
+
+    Timer1->start();
+    Timer2->start();
+}

@@ -1,0 +1,207 @@
+// The main window "GHV 2": the day's state, the buy panel, the service panel,
+// the grow controls and the water bar. One class, many rooms: each member is
+// defined in the file of the subsystem it belongs to (named beside it).
+#pragma once
+#include "ui/gamewindow.h"
+
+class Field;
+class ListBox;
+class Picture;
+class VideoArea;
+class QAction;
+class QCheckBox;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QTimer;
+
+class TForm2 : public GameWindow {
+public:
+    TForm2();
+
+    // --- state display (core/display.cpp)
+    void setupscreen();
+    void userchangedspinedit();
+
+    // --- day cycle (core/daycycle.cpp)
+    void Button1Click();      // "Begin Day"
+    void newdawn();
+    void checkifdoomsday();
+    void doomsday();
+    void police();
+    bool FormCloseQuery() override; // the main window closes only when allowClose is set
+
+    // --- daily market (core/market.cpp)
+    void setthedaysprices();
+    void setthedaysavailities();
+
+    // --- customer arrivals (shop/arrivals.cpp)
+    void howmanycome();
+    void makemyday();
+    void makewindow();
+
+    // --- stock windows (shop/wardrobe.cpp)
+    void Edit9Click();        // Grass total: the wardrobe's Grass view
+    void Edit8Click();        // Piece total: the wardrobe's Piece view
+
+    // --- buying (supply/buying.cpp)
+    void Button2Click();      // "Buy dope" / "Ok" / "Buy"
+    void showbuyin();
+    void hidebuyin();
+    void clearbuywindows();
+    void selectactivedopes();
+    void machdieicons();
+    void TabControl1Change();
+    void ListBox1Click();
+    void ListBox2Click();
+    void ListBox3Click();
+    void SpinEdit1Change();
+    void Button6Click();      // "Buy that"
+    void Button11Click();     // "Dope Facts"
+
+    // --- shop service (supply/service.cpp)
+    void Button3Click();      // "Service" / "Ok"
+    void showservice();
+    void hideservice();
+
+    // --- plants, water, harvest (supply/plants.cpp)
+    void newharvest();
+    void setthedaysnewborn();
+    void Timer1Timer();       // the water bar, every 1500 ms
+    void dry();
+    void Button4Click();      // "Water"
+    void Button5Click();      // "Growin"
+    void Button8Click();      // "History"
+
+    // --- day specials (events/specials.cpp)
+    void gotspecial();
+    void sheepa();
+    void PracticeJointContest1Click();
+
+    // --- game end (scores/gameend.cpp)
+    void Button10Click();     // "Quit now!"
+    void Restart1Click();
+    void Quit1Click();
+    void HighScore1Click();
+
+    // --- presentation and options (ui/presentation.cpp)
+    void captiones();
+    void captionchanger();
+    void picturechanger();
+    void playvideo();         // plays the clip once in the animation area
+    void logonr0();
+    void logonr1();
+    void logonr2();
+    void logonr3();
+    void logonr4();
+    void Timer2Timer();       // the title logo, every 1500 ms
+    void Image2Click();
+    void Pause1Click();
+    void AutoCursoronoff1Click();
+    void FullScreenonoff1Click();
+
+    // --- help windows (ui/help.cpp)
+    void Shortgeneralintroduction1Click();
+    void Knownproblems1Click();
+    void ImportantRead1Click();
+
+    // --- bonus picture and training mode (ui/bonus.cpp)
+    void BonusBackgroundPicture1Click();
+    void TrainingMode1Click();
+
+    // --- controls
+    QMenuBar* MainMenu1;
+    QAction* Restart1;
+    QAction* Quit1;
+    QAction* HighScore1;
+    QAction* Pause1;
+    QAction* PracticeJointContest1;
+    QAction* BonusBackgroundPicture1;
+    QAction* TrainingMode1;
+    QAction* AutoCursoronoff1;
+    QAction* FullScreenonoff1;
+    QAction* Shortgeneralintroduction1;
+    QAction* Knownproblems1;
+    QAction* ImportantRead1;
+
+    Picture* Image2;              // title logo; Image28..Image31 are its other frames
+    Picture* Image28;
+    Picture* Image29;
+    Picture* Image30;
+    Picture* Image31;
+    Picture* Image1;              // left picture area: Image1 and Image4..Image17 on one spot
+    Picture* Image4;
+    Picture* Image5;
+    Picture* Image6;
+    Picture* Image7;
+    Picture* Image8;
+    Picture* Image9;
+    Picture* Image10;
+    Picture* Image11;
+    Picture* Image12;
+    Picture* Image13;
+    Picture* Image14;
+    Picture* Image15;
+    Picture* Image16;
+    Picture* Image17;
+    VideoArea* Animate1;          // the animation area
+
+    Field* Edit4;                 // "Money:"
+    Field* Edit5;                 // money
+    Field* Edit6;                 // "Days left:"
+    Field* Edit7;                 // days left
+    Field* Edit10;                // "Click for details"
+    Field* Edit9;                 // grams of Grass
+    Field* Edit8;                 // grams of Piece
+
+    QPushButton* Button1;         // "Begin Day"
+    QPushButton* Button2;         // "Buy dope"
+    QPushButton* Button3;         // "Service"
+    QPushButton* Button4;         // "Water"
+    QPushButton* Button5;         // "Growin"
+    QPushButton* Button8;         // "History"
+    QPushButton* Button10;        // "Quit now!"
+    QProgressBar* ProgressBar1;   // the water bar: its position is game state
+
+    // the buy panel
+    QWidget* buyPanel;            // holds the tabs, lists, icons, amount and cost
+    QTabBar* TabControl1;
+    ListBox* ListBox1;            // names
+    ListBox* ListBox2;            // prices
+    ListBox* ListBox3;            // "Grass" / "Piece"
+    Picture* Image20;             // Grass icons beside rows 1..4
+    Picture* Image21;
+    Picture* Image22;
+    Picture* Image23;
+    Picture* Image24;             // Piece icons beside rows 1..4
+    Picture* Image25;
+    Picture* Image26;
+    Picture* Image27;
+    Field* Edit1;                 // "You wanna buy (per 100g)"
+    QSpinBox* SpinEdit1;          // amount in units of 100 g
+    Field* Edit2;                 // "This will cost you"
+    Field* Edit3;                 // cost of the order
+    QPushButton* Button6;         // "Buy that"
+    QPushButton* Button11;        // "Dope Facts"
+
+    // the service panel
+    QWidget* servicePanel;        // holds the six service boxes
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox4;
+    QCheckBox* CheckBox5;
+    QCheckBox* CheckBox6;
+
+    QTimer* Timer1;               // water, 1500 ms
+    QTimer* Timer2;               // title logo, 1500 ms
+
+    // The left pictures Image1, Image4..Image17 in that order, and the five logo frames.
+    Picture* leftPictures[15];
+    Picture* logoPictures[5];     // Image2, Image28, Image29, Image30, Image31
+    Picture* grassIcons[4];
+    Picture* pieceIcons[4];
+    QCheckBox* serviceBoxes[6];
+};

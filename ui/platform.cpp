@@ -1,0 +1,100 @@
+#include "ui/platform.h"
+#include "core/gamestate.h"
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Runs a window modally until it is closed (QDialog::done). Unlike exec(), hiding
+// the window does not end its modal loop: the main window is hidden during every
+// shop visit and shown again, and its game goes on.
+int runModal(QDialog* dialog)
+{
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setResult(0);
+    QEventLoop loop;
+    const auto done = QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    QObject::disconnect(done);
+    return dialog->result();
+}
+
+void qtMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("HerbHustle"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void qtCentreCursor()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desk = screen->geometry();
+    const int w = desk.width(), h = desk.height();
+    QCursor::setPos(desk.x() + w / 2, desk.y() + h / 2 + h / 30);
+}
+
+void qtPause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString qtLongTime()
+{
+    // The system's long time format without the time zone name.
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+}
+
+QString qtSaveFileName(const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggested, filter);
+}
+
+} // namespace
+
+Platform qtPlatform()
+{
+    Platform p;
+    p.showmessage = qtMessage;
+    p.showmodal = runModal;
+    p.centrecursor = qtCentreCursor;
+    p.beep = [] { QApplication::beep(); };
+    p.pause = qtPause;
+    p.timeofday = [] { return QTime::currentTime().msecsSinceStartOfDay() / 86400000.0; };
+    p.msSinceMidnight = [] {
+        return qint64(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+    };
+    p.shortdate = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
+    p.longtime = qtLongTime;
+    p.savefilename = qtSaveFileName;
+    return p;
+}
+
+Platform& platform()
+{
+    static Platform current = qtPlatform();
+    return current;
+}
+
+void autocentre()
+{
+    if (game.autoCursor == 1)
+        centrecursor();
+}

@@ -1,0 +1,43 @@
+// Everything the rules need from the desktop goes through these replaceable
+// functions, so that every rule runs in a test without a screen or a person.
+// The defaults use Qt; the test fixture installs recording fakes.
+#pragma once
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+struct Platform {
+    std::function<void(const QString&)> showmessage;   // modal box with one OK button
+    std::function<int(QDialog*)> showmodal;            // runs a window modally
+    std::function<void()> centrecursor;                // pointer onto the OK button of a centred box
+    std::function<void()> beep;
+    std::function<void(int)> pause;                    // a wait that repaints but takes no input
+    std::function<double()> timeofday;                 // fraction of the day, 0 = midnight (local)
+    std::function<qint64()> msSinceMidnight;           // UTC, seeds the random generator
+    std::function<QString()> shortdate;
+    std::function<QString()> longtime;
+    std::function<QString(const QString&, const QString&)> savefilename; // empty = cancelled
+};
+
+// The functions in use now; tests replace members of it.
+Platform& platform();
+// The Qt implementations.
+Platform qtPlatform();
+
+inline void showmessage(const QString& text) { platform().showmessage(text); }
+inline int showmodal(QDialog* dialog) { return platform().showmodal(dialog); }
+inline void centrecursor() { platform().centrecursor(); }
+inline void beep() { platform().beep(); }
+inline void pause(int ms) { platform().pause(ms); }
+inline double timeofday() { return platform().timeofday(); }
+inline qint64 msSinceMidnight() { return platform().msSinceMidnight(); }
+inline QString shortdate() { return platform().shortdate(); }
+inline QString longtime() { return platform().longtime(); }
+inline QString savefilename(const QString& suggested, const QString& filter)
+{
+    return platform().savefilename(suggested, filter);
+}
+
+// Centres the pointer when the player has the auto cursor on.
+void autocentre();
