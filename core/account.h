@@ -1,8 +1,12 @@
-// "Taxes...": the daily account.
+// "Taxes...": the daily account, white on green; a click on it closes it.
 #pragma once
 #include "ui/gamewindow.h"
 
+class Memo;
+
 class TForm14 : public GameWindow {
 public:
-    TForm14() : GameWindow(QStringLiteral("Taxes...")) {}
+    TForm14();
+    void Memo1Click();
+    Memo* Memo1;
 };

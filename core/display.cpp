@@ -12,15 +12,8 @@ void TForm2::setupscreen()
     Edit5->setText(QStringLiteral(" ") + num(game.money));
     Edit7->setText(game.daysLeft >= 0 ? QStringLiteral(" ") + num(game.daysLeft) : num(game.daysLeft));
 
-    double grass = 0, piece = 0;
-    for (int k = 1; k <= kHomegrown; ++k) {
-        if (StrainCatalogue[k].kind == 0)
-            grass += StrainCatalogue[k].stock;
-        if (StrainCatalogue[k].kind == 1)
-            piece += StrainCatalogue[k].stock;
-    }
-    Edit8->setText(num(piece));
-    Edit9->setText(num(grass));
+    Edit8->setText(num(stockTotal(1)));
+    Edit9->setText(num(stockTotal(0)));
 
     userchangedspinedit();
 

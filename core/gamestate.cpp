@@ -50,3 +50,12 @@ void thedopes()
     }
     game.autoCursor = 1;
 }
+
+double stockTotal(double kind)
+{
+    double total = 0;
+    for (int k = 1; k <= kHomegrown; ++k)
+        if (StrainCatalogue[k].kind == kind)
+            total += StrainCatalogue[k].stock;
+    return total;
+}

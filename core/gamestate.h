@@ -72,5 +72,8 @@ extern StrainEntry StrainCatalogue[24];
 constexpr int kHomegrown = 23;
 constexpr int kBuyableKinds = 22;
 
+// The grams in stock of one type (0 Grass, 1 Piece), "Homegrown" counting as Grass.
+double stockTotal(double kind);
+
 // Writes all 23 names and every field of every entry, and switches the auto cursor on.
 void thedopes();

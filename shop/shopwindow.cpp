@@ -1,13 +1,572 @@
+// The shop window: the group's wishes, the stock on both sides of the counter,
+// the grams offered, and the deal.
 #include "shop/shopwindow.h"
+#include "core/gamestate.h"
+#include "core/numbers.h"
+#include "core/random.h"
+#include "shop/grades.h"
 #include "ui/controls.h"
-#include <QGridLayout>
+#include "ui/forms.h"
+#include "ui/help.h"
+#include "ui/history.h"
+#include "ui/mainwindow.h"
+#include "ui/platform.h"
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kGrassHeader = QStringLiteral("  Sort of Grass                            Quantity  Av.Price");
+const QString kPieceHeader = QStringLiteral("  Sort of Piece                            Quantity  Av.Price");
+
+// The mass discount: the group expects more grams per Gulden the more it spends.
+double massDiscount(double orderValue)
+{
+    struct Step {
+        double upTo, factor;
+    };
+    static constexpr Step ladder[] = {{0, 1.0},    {50, 0.9},   {100, 1.0},  {150, 1.1},  {200, 1.15},
+                                      {300, 1.2},  {400, 1.3},  {500, 1.4},  {700, 1.5},  {900, 1.6},
+                                      {1200, 1.7}, {1500, 1.8}, {2000, 1.9}};
+    for (const Step& s : ladder)
+        if (orderValue <= s.upTo)
+            return s.factor;
+    return 2.0;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, QRect at)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(at);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
 
 TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
 {
     setNoCloseBox();
-    Edit1 = new Field(QStringLiteral("0"));
-    Edit2 = new Field(QStringLiteral("0"));
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Edit1, 0, 0);
-    grid->addWidget(Edit2, 0, 1);
+    setObjectName(QStringLiteral("shop"));
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setNativeMenuBar(false);
+    QMenu* help = MainMenu1->addMenu(QStringLiteral("--> HELP"));
+    QAction* howToSell = help->addAction(QStringLiteral("How to sell the right way"));
+    connect(howToSell, &QAction::triggered, this, &TForm7::Howtoselltherightway1Click);
+
+    // Everything stands on the 561 x 441 background, in fixed places.
+    auto* stage = new QWidget;
+    stage->setFixedSize(561, 441);
+    Image1 = new Picture(QStringLiteral("shop_background"), QSize(561, 441));
+    Image1->setParent(stage);
+    Image3 = new Picture(QStringLiteral("shop_banner"), QSize(261, 42));
+    Image3->setParent(stage);
+    Image3->move(150, 6);
+
+    Memo1 = new Memo(stage);
+    Memo1->setObjectName(QStringLiteral("groupLines"));
+    Memo1->setGeometry(110, 52, 341, 60);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    QTextOption centred(Qt::AlignHCenter);
+    Memo1->document()->setDefaultTextOption(centred);
+
+    Label1 = new Label(QStringLiteral("Don't forget the 50% Income Tax you will have to pay. Never ever dissapoint "
+                                       "your customers. Click me to hide me."),
+                        stage);
+    Label1->setObjectName(QStringLiteral("taxHint"));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(40, 114, 481, 32);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->onClick = [this] { Label1Click(); };
+
+    // The two sides: Grass on the left, Piece on the right. The columns stand
+    // under the words of their header row.
+    const int pad = 5;         // frame and item margin before a row's text
+    const int sideWidth = 266; // two sides side by side on the background
+    QFont listFont = font();
+    listFont.setPointSizeF(8.5);
+    while (listFont.pointSizeF() > 6
+           && QFontMetrics(listFont).horizontalAdvance(kGrassHeader) + 2 * pad + 4 > sideWidth)
+        listFont.setPointSizeF(listFont.pointSizeF() - 0.25);
+    const QFontMetrics fm(listFont);
+    const int nameWidth = fm.horizontalAdvance(QStringLiteral("  Sort of Grass                            ")) + pad;
+    const int stockWidth = fm.horizontalAdvance(QStringLiteral("Quantity  "));
+    const int priceWidth = sideWidth - nameWidth - stockWidth;
+    auto makeSide = [&](int x, const QString& header, ListBox*& head, ListBox*& names, ListBox*& stock,
+                        ListBox*& price, ListBox*& grade, const QString& what) {
+        head = new ListBox(stage);
+        head->add(header);
+        head->setGeometry(x, 150, sideWidth, fm.height() + 8);
+        head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        head->setObjectName(QStringLiteral("header"));
+        head->setSelectionMode(QAbstractItemView::NoSelection);
+        head->setFocusPolicy(Qt::NoFocus);
+        names = new ListBox(stage);
+        stock = new ListBox(stage);
+        price = new ListBox(stage);
+        grade = new ListBox(stage);
+        grade->hide();
+        names->setGeometry(x, 150 + fm.height() + 8, nameWidth, 128);
+        stock->setGeometry(x + nameWidth, 150 + fm.height() + 8, stockWidth, 128);
+        price->setGeometry(x + nameWidth + stockWidth, 150 + fm.height() + 8, priceWidth, 128);
+        names->setToolTip(what);
+        stock->setToolTip(QStringLiteral("Availity"));
+        price->setToolTip(QStringLiteral("Average price"));
+        for (ListBox* l : {head, names, stock, price}) {
+            l->setFont(listFont);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        for (ListBox* l : {stock, price})
+            l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    };
+    const int left = 12, right = 561 - 12 - sideWidth;
+    makeSide(left, kGrassHeader, ListBox3, ListBox1, ListBox5, ListBox7, ListBox9, QStringLiteral("Choose a grass"));
+    makeSide(right, kPieceHeader, ListBox4, ListBox2, ListBox6, ListBox8, ListBox10, QStringLiteral("Choose a piece"));
+
+    // the grams and the cost line under each side
+    auto makeGrams = [&](int x, Field*& grams, Field*& gram, Field*& cost, QPushButton*& minus10, QPushButton*& minus,
+                         QPushButton*& plus, QPushButton*& plus10) {
+        const int y = 306;
+        minus10 = button(stage, QStringLiteral("-10"), QRect(x, y, 40, 26));
+        minus = button(stage, QStringLiteral("-"), QRect(x + 42, y, 30, 26));
+        grams = new Field(QStringLiteral("0"), stage);
+        grams->setGeometry(x + 76, y + 1, 58, 24);
+        grams->setAlignment(Qt::AlignRight);
+        grams->setToolTip(QStringLiteral("in gramm"));
+        gram = new Field(QStringLiteral("gram"), stage);
+        gram->setObjectName(QStringLiteral("labelField"));
+        gram->setFrame(false);
+        gram->setFocusPolicy(Qt::NoFocus);
+        gram->setGeometry(x + 136, y + 1, 40, 24);
+        plus = button(stage, QStringLiteral("+"), QRect(x + 178, y, 30, 26));
+        plus10 = button(stage, QStringLiteral("+10"), QRect(x + 210, y, 40, 26));
+        cost = new Field(QString(), stage);
+        cost->setGeometry(x, y + 32, sideWidth, 24);
+    };
+    makeGrams(left, Edit1, Edit5, Edit3, Button4, Button6, Button5, Button11);
+    makeGrams(right, Edit2, Edit6, Edit4, Button10, Button8, Button7, Button9);
+
+    Button12 = button(stage, QStringLiteral("Dope Facts"), QRect(12, 372, 120, 30));
+    Button1 = button(stage, QStringLiteral("S E L L   I T"), QRect(180, 368, 201, 36));
+    Button1->setObjectName(QStringLiteral("sell"));
+    Button2 = button(stage, QStringLiteral("Sorry, I don't have what you want."), QRect(150, 408, 261, 28));
+    Button2->setToolTip(QStringLiteral("it is better to be true with your customers"));
+    ProgressBar1 = new QProgressBar(stage);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(561 - 12 - 131, 382, 131, 10);
+    ProgressBar1->setToolTip(QStringLiteral("Do not forget your plants"));
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->setMenuBar(MainMenu1);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    box->addWidget(stage);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(200);
+
+    ListBox1->onClick = [this] { ListBox1Click(); };
+    ListBox2->onClick = [this] { ListBox2Click(); };
+    ListBox3->onClick = [this] { ListBox3Click(); };
+    ListBox4->onClick = [this] { ListBox4Click(); };
+    ListBox5->onClick = [this] { ListBox5Click(); };
+    ListBox6->onClick = [this] { ListBox6Click(); };
+    ListBox7->onClick = [this] { ListBox7Click(); };
+    ListBox8->onClick = [this] { ListBox8Click(); };
+    connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm7::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm7::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm7::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm7::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm7::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm7::Button10Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm7::Button11Click);
+    connect(Button12, &QPushButton::clicked, this, &TForm7::Button12Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm7::Timer2Timer);
+}
+
+// The two timers only have work while a group is in the shop.
+void TForm7::showEvent(QShowEvent* event)
+{
+    GameWindow::showEvent(event);
+    Timer1->start();
+    Timer2->start();
+}
+
+void TForm7::hideEvent(QHideEvent* event)
+{
+    Timer1->stop();
+    Timer2->stop();
+    GameWindow::hideEvent(event);
+}
+
+TForm7::Side TForm7::grassSide() const
+{
+    return {ListBox1, ListBox5, ListBox7, ListBox9, Edit1, Edit3, true};
+}
+
+TForm7::Side TForm7::pieceSide() const
+{
+    return {ListBox2, ListBox6, ListBox8, ListBox10, Edit2, Edit4, false};
+}
+
+// --- filling the lists
+
+void TForm7::clearall()
+{
+    for (ListBox* l : {ListBox1, ListBox2, ListBox5, ListBox6, ListBox7, ListBox8, ListBox9, ListBox10})
+        l->clear();
+    grassKinds.clear();
+    pieceKinds.clear();
+    Edit1->setText(QStringLiteral("0"));
+    Edit2->setText(QStringLiteral("0"));
+    Edit3->clear();
+    Edit4->clear();
+}
+
+void TForm7::fill(const Side& side, double kind, std::vector<int>& kinds)
+{
+    for (int k = 1; k <= kBuyableKinds; ++k) {
+        const StrainEntry& e = StrainCatalogue[k];
+        if (e.kind != kind || e.stock == 0)
+            continue;
+        side.names->add(e.name);
+        side.stock->add(num(e.stock));
+        side.price->add(num(e.avgBuyPrice));
+        side.grade->add(num(e.qualityGrade));
+        kinds.push_back(k);
+    }
+}
+
+void TForm7::dopiece()
+{
+    fill(pieceSide(), 1, pieceKinds);
+}
+
+void TForm7::dograss()
+{
+    fill(grassSide(), 0, grassKinds);
+    const StrainEntry& home = StrainCatalogue[kHomegrown];
+    if (home.stock > 0) {
+        ListBox1->add(shopGradeLabel(home.qualityGrade));
+        ListBox5->add(num(Int(home.stock)));
+        ListBox7->add(QStringLiteral("0"));
+        ListBox9->add(num(home.qualityGrade));
+        grassKinds.push_back(kHomegrown);
+    }
+}
+
+void TForm7::closegrass()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Button4, Button5, Button6, Button11, Edit1, Edit3})
+        w->setEnabled(false);
+}
+
+void TForm7::activegrass()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Button4, Button5, Button6, Button11, Edit1, Edit3})
+        w->setEnabled(true);
+}
+
+// --- choosing a kind
+
+void TForm7::chooseRow(const Side& side, int row)
+{
+    for (ListBox* l : {side.names, side.stock, side.price, side.grade})
+        l->setCurrentRow(row);
+    side.grams->setText(QStringLiteral("0"));
+    side.cost->clear();
+}
+
+void TForm7::ListBox1Click()
+{
+    chooseRow(grassSide(), ListBox1->currentRow());
+    if (ListBox1->currentRow() != -1)
+        activegrass();
+    else
+        closegrass();
+}
+
+void TForm7::ListBox5Click() { chooseRow(grassSide(), ListBox5->currentRow()); }
+void TForm7::ListBox7Click() { chooseRow(grassSide(), ListBox7->currentRow()); }
+void TForm7::ListBox2Click() { chooseRow(pieceSide(), ListBox2->currentRow()); }
+void TForm7::ListBox6Click() { chooseRow(pieceSide(), ListBox6->currentRow()); }
+void TForm7::ListBox8Click() { chooseRow(pieceSide(), ListBox8->currentRow()); }
+
+// The header rows are not for choosing.
+void TForm7::ListBox3Click() { ListBox3->setCurrentRow(-1); }
+void TForm7::ListBox4Click() { ListBox4->setCurrentRow(-1); }
+
+// --- the grams
+
+void TForm7::changeGrams(const Side& side, double step, const QString& ending)
+{
+    const int row = side.names->currentRow();
+    if (row == -1)
+        return;
+    const double stock = side.stock->row(row).toDouble();
+    const double grams = side.grams->text().toDouble();
+    // Never more than the kind holds, never below nothing.
+    const double now = step > 0 ? std::max(grams, std::min(grams + step, stock)) : std::max(grams + step, 0.0);
+    side.grams->setText(num(now));
+    const double price = side.price->row(row).toDouble();
+    side.cost->setText(QStringLiteral("You payed ") + num(now * price / 100) + ending);
+}
+
+namespace {
+const QString kForThat = QStringLiteral(" Gulden for that.");
+}
+
+void TForm7::Button5Click() { changeGrams(grassSide(), 1, kForThat); }
+void TForm7::Button6Click() { changeGrams(grassSide(), -1, kForThat); }
+void TForm7::Button11Click() { changeGrams(grassSide(), 10, kForThat); }
+void TForm7::Button4Click() { changeGrams(grassSide(), -10, QStringLiteral(" Gulden.")); }
+void TForm7::Button7Click() { changeGrams(pieceSide(), 1, kForThat); }
+void TForm7::Button8Click() { changeGrams(pieceSide(), -1, kForThat); }
+void TForm7::Button9Click() { changeGrams(pieceSide(), 10, kForThat); }
+void TForm7::Button10Click() { changeGrams(pieceSide(), -10, kForThat); }
+
+// --- the deal
+
+void TForm7::Button1Click()
+{
+    autocentre();
+    shopMayClose = true;
+    // The sides asked for are what the group wants, whatever a click in an
+    // empty list did to the amount fields.
+    grassAsked = game.customerWantsGrass >= 1;
+    pieceAsked = game.customerWantsPiece >= 1;
+    if (grassAsked)
+        Form8->Memo1->add(QStringLiteral("-You gave ") + num(Edit1->text().toDouble()) + QStringLiteral("g grass."));
+    if (pieceAsked)
+        Form8->Memo1->add(QStringLiteral("-You gave ") + num(Edit2->text().toDouble()) + QStringLiteral("g piece."));
+
+    orderValue = game.customerWantsGrass + game.customerWantsPiece;
+    volumeFactor = massDiscount(orderValue);
+
+    if (grassAsked) {
+        evaluateGrass();
+    } else {
+        grassAccepted = true;
+        grassVerdict = 1;
+        grassGiven = grassRequired = 0;
+    }
+    if (pieceAsked) {
+        evaluatePiece();
+    } else {
+        pieceAccepted = true;
+        pieceVerdict = 1;
+        pieceGiven = pieceRequired = 0;
+    }
+    // Both sides falling short is a rejection too, by the worse of the two.
+    if (grassAccepted && pieceAccepted)
+        completeDeal();
+    else
+        rejectDeal();
+    closeForm();
+}
+
+void TForm7::evaluate(const Side& side, double wants, double& required, double& given, int32_t& verdict, bool& accepted)
+{
+    const int row = side.names->currentRow();
+    required = row != -1 ? side.grade->row(row).toDouble() * volumeFactor * wants : 999999;
+    if (required != 0)
+        required /= 100;
+    given = side.grams->text().toDouble();
+    if (atLeast(given, required))
+        verdict = 1;
+    else if (side.grass ? atLeast(0.2 * required, given) : given <= 0)
+        verdict = 4; // a joke; for Piece only nothing at all is
+    else if (atLeast(0.8 * required, given))
+        verdict = 3;
+    else
+        verdict = 2;
+    accepted = verdict == 1;
+    if (verdict > 1)
+        showmessage(side.grass ? QStringLiteral("It was too little Grass.") : QStringLiteral("It was too little Piece."));
+}
+
+void TForm7::evaluateGrass()
+{
+    evaluate(grassSide(), game.customerWantsGrass, grassRequired, grassGiven, grassVerdict, grassAccepted);
+}
+
+void TForm7::evaluatePiece()
+{
+    evaluate(pieceSide(), game.customerWantsPiece, pieceRequired, pieceGiven, pieceVerdict, pieceAccepted);
+}
+
+void TForm7::rejectDeal()
+{
+    struct Rejection {
+        const char* message;
+        const char* history;
+        int32_t loss; // reputation lost, or all of it when there is no more
+    };
+    static constexpr Rejection rejections[3] = {
+        {"The proposal was not good enough to them. They leave.",
+         "-Your proposal was not good enough! They left your shop.", 1},
+        {"They were insulted by your proposal and left the shop",
+         "-You made a proposal that insulted them! They left your shop.", 3},
+        {"Shall that be a joke??? They leave your shop with a big FUCK YOU!",
+         "-What was that! They left your shop with a big FUCK YOU.", 5},
+    };
+    const int32_t worse = std::max(grassVerdict, pieceVerdict);
+    if (worse < 2)
+        return;
+    const Rejection& r = rejections[std::min(worse, 4) - 2];
+    showmessage(QString::fromLatin1(r.message));
+    Form8->Memo1->add(QString::fromLatin1(r.history));
+    game.reputation = game.reputation > r.loss ? game.reputation - r.loss : 0;
+}
+
+void TForm7::completeDeal()
+{
+    // Each side's grams come out of the kind shown on the chosen row.
+    auto takeOut = [](const std::vector<int>& kinds, int row, double grams) {
+        if (grams > 0 && row >= 0 && row < int(kinds.size()))
+            StrainCatalogue[kinds[size_t(row)]].stock -= grams;
+    };
+    takeOut(grassKinds, ListBox1->currentRow(), grassGiven);
+    takeOut(pieceKinds, ListBox2->currentRow(), pieceGiven);
+
+    gramsGiven = grassGiven + pieceGiven;
+    game.gramsSoldTotal += gramsGiven;
+    gramsExpected = (pieceRequired < 500 ? pieceRequired : 0) + (grassRequired < 500 ? grassRequired : 0);
+    grassRequired = pieceRequired = grassGiven = pieceGiven = 0;
+
+    struct Mood {
+        double factor;
+        int32_t recommend, reputation;
+        const char* message;
+        const char* history;
+    };
+    static constexpr Mood moods[] = {
+        {1.01, 0, 50, "They took it and left without a word", "-They took it and left without a word"},
+        {1.04, 0, 40, "They took it and left without a word", "-They took it and left without a word"},
+        {1.06, 0, 30, "They took it and left without a word", "-They took it and left without a word"},
+        {1.1, 50, 25, "The deal seemed to be ok.", "-The deal seemed to be ok."},
+        {1.15, 40, 20, "The deal seemed to be ok.", "-The deal seemed to be ok."},
+        {1.2, 30, 15, "The deal seemed to be ok.", "-The deal seemed to be ok."},
+        {1.25, 20, 13, "The deal seemed to be ok.", "-The deal seemed to be ok."},
+        {1.3, 15, 12, "They seemed to feel comfortable.", "-They seemed to feel comfortable."},
+        {1.35, 10, 11, "They seemed to feel comfortable.", "-They seemed to feel comfortable."},
+        {1.4, 9, 10, "They left and said: See you!", "-They left and said: See you!"},
+        {1.45, 8, 8, "They left and said: See you!", "-They left and said: See you!"},
+        {1.5, 7, 7, "They left and said: See you!", "-They left and said: See you!"},
+        {1.6, 6, 7, "They left smiling and said: See you!", "-They left smiling and said: See you soon!"},
+        {1.7, 5, 6, "They left smiling and said: See you soon!", "-They left smiling and said: See you soon!"},
+        {1.8, 5, 5, "They left smiling and said: See you soon!", "-They left smiling and said: See you soon!"},
+        {1.9, 5, 4, "They left smiling and said: See you soon!", "-They left smiling and said: See you soon!"},
+        {2.4, 5, 3, "They were so happy, they will come back", "They were so happy, they will come back"},
+    };
+    QString message = QStringLiteral("They took it and left without a word");
+    QString history = QStringLiteral("-They took it and left without a word");
+    recommendDivisor = 0;
+    reputationDivisor = 0;
+    for (const Mood& m : moods) {
+        if (gramsGiven > gramsExpected * m.factor + kTolerance) {
+            recommendDivisor = m.recommend;
+            reputationDivisor = m.reputation;
+            message = QString::fromLatin1(m.message);
+            history = QString::fromLatin1(m.history);
+        }
+    }
+    gramsExpected = 0;
+    showmessage(message);
+    Form8->Memo1->add(history);
+
+    if (recommendDivisor != 0 && Random(recommendDivisor) < 1.8)
+        game.recommendations += 1;
+    if (reputationDivisor != 0) {
+        if (Random(reputationDivisor) < 2.9)
+            game.reputation += 1;
+        if (Random(reputationDivisor) < 0.8)
+            game.reputation += 1;
+    }
+    game.dayIncome += game.customerWantsGrass + game.customerWantsPiece;
+}
+
+void TForm7::Button2Click()
+{
+    autocentre();
+    shopMayClose = true;
+    showmessage(QStringLiteral("They were sad, but you were true."));
+    Form8->Memo1->add(QStringLiteral("  You told them that you do not have enough."));
+    game.reputation = game.reputation > 2 ? game.reputation - 1 : 0;
+    closeForm();
+}
+
+void TForm7::Button12Click()
+{
+    // The home-grown row is named by its grade label and matches no kind.
+    auto tell = [](const ListBox* names, double kind) {
+        if (names->currentRow() == -1)
+            return;
+        const QString name = names->row(names->currentRow());
+        for (int k = 1; k <= kHomegrown; ++k) {
+            const StrainEntry& e = StrainCatalogue[k];
+            if (e.name != name || e.kind != kind)
+                continue;
+            autocentre();
+            const QString facts = dopefacts(e.name, e.kind, e.qualityGrade);
+            if (!facts.isEmpty())
+                showmessage(facts);
+        }
+    };
+    tell(ListBox1, 0);
+    tell(ListBox2, 1);
+}
+
+// --- housekeeping
+
+bool TForm7::FormCloseQuery()
+{
+    return shopMayClose;
+}
+
+void TForm7::Label1Click()
+{
+    Label1->hide();
+}
+
+void TForm7::Howtoselltherightway1Click()
+{
+    Form36->centreOnScreen();
+    showmodal(Form36);
+}
+
+void TForm7::Timer1Timer()
+{
+    ProgressBar1->setValue(Form2->ProgressBar1->value());
+}
+
+void TForm7::Timer2Timer()
+{
+    if (!isVisible())
+        return;
+    hintTicks += 1;
+    if (hintTicks > 30)
+        hintTicks = 22;
+    // On the first day the hint blinks for its first 18 ticks, then stays.
+    if (game.daysLeft == 30 && hintTicks < 19)
+        Label1->setVisible(Label1->isHidden());
+    if (hintTicks == 21)
+        Label1->show();
 }

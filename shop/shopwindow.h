@@ -1,12 +1,132 @@
-// "Shop open!": one customer group at a time.
+// "Shop open!": the player serves one customer group at a time.
 #pragma once
 #include "ui/gamewindow.h"
+#include <cstdint>
+#include <vector>
 
 class Field;
+class ListBox;
+class Memo;
+class Picture;
+class Label;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 
 class TForm7 : public GameWindow {
 public:
     TForm7();
-    Field* Edit1;   // grams of Grass offered
-    Field* Edit2;   // grams of Piece offered
+
+    // filling the lists
+    void clearall();
+    void dograss();
+    void dopiece();
+    void closegrass();
+    void activegrass();
+
+    // choosing a kind
+    void ListBox1Click();
+    void ListBox2Click();
+    void ListBox3Click();
+    void ListBox4Click();
+    void ListBox5Click();
+    void ListBox6Click();
+    void ListBox7Click();
+    void ListBox8Click();
+
+    // the grams
+    void Button5Click();   // Grass "+"
+    void Button6Click();   // Grass "-"
+    void Button11Click();  // Grass "+10"
+    void Button4Click();   // Grass "-10"
+    void Button7Click();   // Piece "+"
+    void Button8Click();   // Piece "-"
+    void Button9Click();   // Piece "+10"
+    void Button10Click();  // Piece "-10"
+
+    // the end of a visit
+    void Button1Click();   // "S E L L   I T"
+    void Button2Click();   // "Sorry, I don't have what you want."
+    void evaluateGrass();
+    void evaluatePiece();
+    void rejectDeal();
+    void completeDeal();
+
+    void Button12Click();  // "Dope Facts"
+    void Label1Click();
+    void Howtoselltherightway1Click();
+    void Timer1Timer();    // mirrors the water bar
+    void Timer2Timer();    // blinks the tax hint
+    bool FormCloseQuery() override;
+
+    // --- the state of a visit
+    bool grassAsked = false, pieceAsked = false;
+    bool grassAccepted = false, pieceAccepted = false;
+    int32_t grassVerdict = 0, pieceVerdict = 0;
+    double grassRequired = 0, pieceRequired = 0;
+    double grassGiven = 0, pieceGiven = 0;
+    double orderValue = 0;
+    double volumeFactor = 0;
+    double gramsGiven = 0, gramsExpected = 0;
+    int32_t recommendDivisor = 0, reputationDivisor = 0;
+    bool shopMayClose = false;
+    int32_t hintTicks = 0;
+    // The catalogue entry shown on each row of the Grass and Piece lists.
+    std::vector<int> grassKinds, pieceKinds;
+
+    // --- controls
+    QMenuBar* MainMenu1;
+    Picture* Image1;       // background
+    Picture* Image3;       // banner
+    Memo* Memo1;           // the group's three lines
+    ListBox* ListBox3;     // Grass header
+    ListBox* ListBox4;     // Piece header
+    ListBox* ListBox1;     // Grass: names
+    ListBox* ListBox5;     //        grams in stock
+    ListBox* ListBox7;     //        average price
+    ListBox* ListBox9;     //        grade (never shown)
+    ListBox* ListBox2;     // Piece: names
+    ListBox* ListBox6;     //        grams in stock
+    ListBox* ListBox8;     //        average price
+    ListBox* ListBox10;    //        grade (never shown)
+    Field* Edit1;          // grams of Grass offered
+    Field* Edit2;          // grams of Piece offered
+    Field* Edit3;          // what the Grass offered costs you
+    Field* Edit4;          // what the Piece offered costs you
+    Field* Edit5;          // "gram"
+    Field* Edit6;          // "gram"
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QPushButton* Button9;
+    QPushButton* Button10;
+    QPushButton* Button11;
+    QPushButton* Button12;
+    QProgressBar* ProgressBar1;
+    Label* Label1;         // the tax hint
+    QTimer* Timer1;        // 1000 ms
+    QTimer* Timer2;        // 200 ms
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // One side of the counter: its lists, grams, cost line and the group's money.
+    struct Side {
+        ListBox *names, *stock, *price, *grade;
+        Field *grams, *cost;
+        bool grass;
+    };
+    Side grassSide() const;
+    Side pieceSide() const;
+    void chooseRow(const Side& side, int row);
+    void changeGrams(const Side& side, double step, const QString& ending);
+    void evaluate(const Side& side, double wants, double& required, double& given, int32_t& verdict, bool& accepted);
+    void fill(const Side& side, double kind, std::vector<int>& kinds);
 };

@@ -1,6 +1,58 @@
-// The paid shop services.
+// The paid shop services: the panel, the cost per day, and losing them in debt.
+#include "supply/service.h"
+#include "core/gamestate.h"
+#include "core/numbers.h"
 #include "ui/mainwindow.h"
+#include "ui/platform.h"
+#include <QCheckBox>
+#include <QPushButton>
 
-void TForm2::Button3Click() {}
-void TForm2::showservice() {}
-void TForm2::hideservice() {}
+const ShopService kServices[6] = {
+    {4, 1.07},   // Free Orange-Juice
+    {7, 1.09},   // Free Chips
+    {12, 1.11},  // Test Joints
+    {15, 1.13},  // Free Videogames
+    {20, 1.15},  // Free Shop T-Shirts
+    {40, 1.19},  // a cleaning lady
+};
+
+void TForm2::Button3Click()
+{
+    if (!servicePanel->isHidden())
+        hideservice();
+    else
+        showservice();
+    setupscreen();
+}
+
+void TForm2::showservice()
+{
+    servicePanel->show();
+    servicePanel->raise();
+    for (QPushButton* b : {Button1, Button2, Button4, Button5, Button8})
+        b->setEnabled(false);
+    Button3->setText(QStringLiteral("Ok"));
+}
+
+void TForm2::hideservice()
+{
+    game.serviceCost = 0;
+    for (int i = 0; i < 6; ++i)
+        if (serviceBoxes[i]->isChecked())
+            game.serviceCost += kServices[i].price;
+    if (game.serviceCost > 0 && game.money >= 0) {
+        autocentre();
+        showmessage(QStringLiteral("Total per day : ") + num(game.serviceCost) + QStringLiteral(" Gulden"));
+    }
+    if (game.money < 0 && game.serviceCost > 0) {
+        showmessage(QStringLiteral("You can afford no service anymore!"));
+        for (QCheckBox* service : serviceBoxes)
+            service->setChecked(false);
+        game.serviceCost = 0;
+    }
+    servicePanel->hide();
+    for (QPushButton* b : {Button1, Button2, Button4, Button5, Button8})
+        b->setEnabled(true);
+    Button3->setText(QStringLiteral("Service"));
+    playvideo();
+}

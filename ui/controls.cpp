@@ -147,3 +147,10 @@ void Field::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && onClick)
         onClick();
 }
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick();
+}

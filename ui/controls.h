@@ -2,6 +2,7 @@
 // behaviour the game's rules expect of them.
 #pragma once
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -75,6 +76,16 @@ protected:
 
 private:
     QStringList store;
+};
+
+// A label; a click runs onClick.
+class Label : public QLabel {
+public:
+    explicit Label(const QString& text = QString(), QWidget* parent = nullptr) : QLabel(text, parent) {}
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A single-line text field; a click runs onClick.

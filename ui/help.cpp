@@ -101,6 +101,22 @@ void TForm16::Button2Click()
     Memo2->hide();
 }
 
+TForm36::TForm36() : GameWindow(QStringLiteral("How to sell"))
+{
+    Image1 = new Picture(QStringLiteral("howtosell"), QSize(180, 220));
+    Memo1 = new Memo;
+    for (const char* line : {"All dopes have different qualities.", "Click DOPE FACTS to ", "get an approximate value.",
+                             "", "Give mass discount:", "for example", "10     Gulden  :=  ca. 1g average dope",
+                             "100   Gulden  :=  ca. 14g average dope", "1000 Gulden  :=  ca. 200g average dope", ""})
+        Memo1->add(QString::fromLatin1(line));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setFixedSize(290, 220);
+    auto* box = new QHBoxLayout(this);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    box->addWidget(Image1);
+    box->addWidget(Memo1);
+}
+
 void TForm2::Shortgeneralintroduction1Click()
 {
     game.timerHold = 1;

@@ -3,6 +3,7 @@
 #include "ui/gamewindow.h"
 
 class Memo;
+class Picture;
 class QPushButton;
 
 // "Credits"
@@ -29,10 +30,12 @@ public:
     TForm26() : GameWindow(QStringLiteral("Nobody is perfect")) {}
 };
 
-// "How to sell"
+// "How to sell": selling hints beside a picture.
 class TForm36 : public GameWindow {
 public:
-    TForm36() : GameWindow(QStringLiteral("How to sell")) {}
+    TForm36();
+    Picture* Image1;
+    Memo* Memo1;
 };
 
 // "Important !"

@@ -154,10 +154,13 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     ListBox1 = new ListBox;
     ListBox2 = new ListBox;
     ListBox3 = new ListBox;
-    for (ListBox* list : {ListBox1, ListBox2, ListBox3})
+    for (ListBox* list : {ListBox1, ListBox2, ListBox3}) {
+        list->setObjectName(QStringLiteral("buyList"));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox2->setFixedWidth(64);
-    ListBox3->setFixedWidth(64);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    ListBox2->setFixedWidth(56);
+    ListBox3->setFixedWidth(56);
     for (int i = 0; i < 4; ++i) {
         grassIcons[i] = new Picture(QStringLiteral("icon_grass"), QSize(18, 18));
         pieceIcons[i] = new Picture(QStringLiteral("icon_piece"), QSize(18, 18));
@@ -174,7 +177,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     Image27 = pieceIcons[3];
     auto* icons = new QGridLayout;
     icons->setSpacing(0);
-    icons->setContentsMargins(0, 3, 0, 0);
+    icons->setContentsMargins(0, 1, 0, 0); // level with the rows, under the lists' frame
     for (int i = 0; i < 4; ++i) {
         icons->addWidget(grassIcons[i], i, 0, Qt::AlignCenter);
         icons->addWidget(pieceIcons[i], i, 0, Qt::AlignCenter);
@@ -225,7 +228,6 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
         connect(serviceBoxes[i], &QCheckBox::toggled, this,
                 [i](bool on) { game.activeServices[i] = on ? 1 : 0; });
     }
-    services->addStretch(1);
     CheckBox1 = serviceBoxes[0];
     CheckBox2 = serviceBoxes[1];
     CheckBox3 = serviceBoxes[2];
@@ -238,7 +240,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     auto* middle = new QGridLayout;
     middle->addWidget(Animate1, 0, 0);
     middle->addWidget(buyPanel, 0, 0);
-    middle->addWidget(servicePanel, 0, 0);
+    middle->addWidget(servicePanel, 0, 0, Qt::AlignTop);
     buyPanel->hide();
     servicePanel->hide();
     auto* middleBox = new QWidget;

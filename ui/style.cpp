@@ -7,11 +7,12 @@ void applygamestyle()
 QDialog { background: #5a3b22; }
 QLabel { color: #f6ead2; }
 QCheckBox { color: #f6ead2; }
-QLineEdit, QPlainTextEdit, QListWidget, QSpinBox {
+QLineEdit, QPlainTextEdit, QListWidget {
     background: #fbf3e2; color: #2b1d12; border: 1px solid #2b1d12; border-radius: 2px;
 }
 QLineEdit#labelField { background: transparent; color: #f6ead2; border: none; }
 QLineEdit#labelField:disabled { color: #d7c49e; }
+QListWidget#buyList::item { height: 20px; }
 QListWidget::item:selected { background: #3f7d2c; color: white; }
 QPushButton {
     background: #3f7d2c; color: white; border: 1px solid #1f4a14; border-radius: 4px;
@@ -33,5 +34,11 @@ QProgressBar { background: #fbf3e2; border: 1px solid #2b1d12; border-radius: 2p
 QProgressBar::chunk { background: #3b8fd1; }
 QWidget#servicePanel { background: #6b4a2c; border: 1px solid #2b1d12; }
 QDialog#firstTime { background: #2f6b22; }
+QPlainTextEdit#account { background: #1e6b1e; color: white; border: none; }
+QDialog#shop QPushButton { padding: 2px 4px; }
+QDialog#shop QPushButton#sell { font-weight: bold; font-size: 11pt; }
+QListWidget#header { background: #e9dcc0; }
+QPlainTextEdit#groupLines { background: #fbf3e2; font-weight: bold; }
+QLabel#taxHint { color: #f2c14e; font-weight: bold; }
 )"));
 }

@@ -1,0 +1,30 @@
+#include "core/account.h"
+#include "ui/controls.h"
+#include <QFontDatabase>
+#include <QVBoxLayout>
+
+TForm14::TForm14() : GameWindow(QStringLiteral("Taxes..."))
+{
+    Memo1 = new Memo;
+    Memo1->setObjectName(QStringLiteral("account"));
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->add(QStringLiteral("Memo1"));
+    Memo1->add(QStringLiteral(" ----------------------------"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->viewport()->setCursor(Qt::PointingHandCursor);
+    Memo1->setToolTip(QStringLiteral("Click to go on"));
+    const QFontMetrics metrics(Memo1->font());
+    Memo1->setFixedSize(metrics.horizontalAdvance(QLatin1Char('x')) * 38 + 24, metrics.lineSpacing() * 9 + 20);
+    Memo1->onClick = [this] { Memo1Click(); };
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    box->addWidget(Memo1);
+}
+
+void TForm14::Memo1Click()
+{
+    closeForm();
+}
