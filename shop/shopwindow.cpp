@@ -417,15 +417,15 @@ void TForm7::rejectDeal()
     struct Rejection {
         const char* message;
         const char* history;
-        int32_t loss; // reputation lost, or all of it when there is no more
+        int32_t above, loss; // the loss when reputation is above `above`; otherwise all of it
     };
     static constexpr Rejection rejections[3] = {
         {"The proposal was not good enough to them. They leave.",
-         "-Your proposal was not good enough! They left your shop.", 1},
+         "-Your proposal was not good enough! They left your shop.", 2, 1},
         {"They were insulted by your proposal and left the shop",
-         "-You made a proposal that insulted them! They left your shop.", 3},
+         "-You made a proposal that insulted them! They left your shop.", 3, 3},
         {"Shall that be a joke??? They leave your shop with a big FUCK YOU!",
-         "-What was that! They left your shop with a big FUCK YOU.", 5},
+         "-What was that! They left your shop with a big FUCK YOU.", 5, 5},
     };
     const int32_t worse = std::max(grassVerdict, pieceVerdict);
     if (worse < 2)
@@ -433,7 +433,7 @@ void TForm7::rejectDeal()
     const Rejection& r = rejections[std::min(worse, 4) - 2];
     showmessage(QString::fromLatin1(r.message));
     Form8->Memo1->add(QString::fromLatin1(r.history));
-    game.reputation = game.reputation > r.loss ? game.reputation - r.loss : 0;
+    game.reputation = game.reputation > r.above ? game.reputation - r.loss : 0;
 }
 
 void TForm7::completeDeal()

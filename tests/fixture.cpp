@@ -1,7 +1,9 @@
 #include "tests/fixture.h"
 #include "core/launcher.h"
+#include "core/random.h"
 #include "ui/forms.h"
 #include "ui/platform.h"
+#include <QApplication>
 #include <QDir>
 
 Fakes& fakes()
@@ -58,7 +60,22 @@ void GameTest::SetUp()
 
 void GameTest::TearDown()
 {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
     QDir::setCurrent(previousFolder);
     fakes().scripts.clear();
     fakes().onMessage = nullptr;
+}
+
+uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from)
+{
+    for (uint32_t seed = from; seed < from + 2000000; ++seed) {
+        randSeed = seed;
+        if (draws()) {
+            randSeed = seed;
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed gives those draws";
+    return 0;
 }

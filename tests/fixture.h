@@ -39,3 +39,7 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
 };
+
+// The first seed from which `draws` (calling Random in the order the game will)
+// returns true; the seed is left set. Lets a test pick the day's luck.
+uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from = 1);

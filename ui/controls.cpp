@@ -154,3 +154,10 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && onClick)
         onClick();
 }
+
+StepBox::StepBox(QWidget* parent) : QSpinBox(parent)
+{
+    lineEdit()->setReadOnly(true);
+    lineEdit()->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+}

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QWidget>
 #include <functional>
 
@@ -86,6 +87,12 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A whole-number field changed only with its arrows (or the arrow keys), never typed into.
+class StepBox : public QSpinBox {
+public:
+    explicit StepBox(QWidget* parent = nullptr);
 };
 
 // A single-line text field; a click runs onClick.

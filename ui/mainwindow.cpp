@@ -185,7 +185,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     }
     icons->setRowStretch(4, 1);
     Edit1 = label(QStringLiteral("You wanna buy (per 100g)"));
-    SpinEdit1 = new QSpinBox;
+    SpinEdit1 = new StepBox;
     SpinEdit1->setRange(0, 500);
     SpinEdit1->setFixedWidth(80);
     Edit2 = label(QStringLiteral("This will cost you"));
