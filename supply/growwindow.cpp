@@ -74,6 +74,11 @@ TForm5::TForm5() : GameWindow(QStringLiteral("Here we go..."))
         b->setAutoDefault(false);
 
     auto* shop = new QGroupBox(QStringLiteral("Grow Equipment"));
+    // Owned items stand ticked and dimmed: they cannot be given back.
+    shop->setStyleSheet(QStringLiteral("QGroupBox { color: #f6ead2; border: 1px solid #2b1d12; border-radius: 3px;"
+                                       " margin-top: 8px; padding-top: 6px; }"
+                                       " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+                                       " QCheckBox:disabled { color: #c9b48d; }"));
     auto* boxes = new QVBoxLayout(shop);
     boxes->setSpacing(6);
     for (QCheckBox* item : items())
@@ -248,6 +253,7 @@ void TForm5::Button3Click()
 void TForm5::Button4Click()
 {
     Form30->centreOnScreen();
+    Form30->ListBox1->scrollToBottom();
     showmodal(Form30);
 }
 
@@ -282,7 +288,7 @@ TForm31::TForm31() : GameWindow(QStringLiteral("Grow Help"))
     for (const char* line : kGrowHelp)
         lines << QString::fromLatin1(line);
     Memo1->setLines(lines);
-    Memo1->setMinimumSize(560, 300);
+    Memo1->setMinimumSize(560, 230);
     auto* box = new QVBoxLayout(this);
     box->addWidget(Memo1);
 }
