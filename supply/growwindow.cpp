@@ -1,13 +1,47 @@
+// The grow window: buying equipment, the crop's status and the harvest.
 #include "supply/growwindow.h"
+#include "core/gamestate.h"
+#include "core/numbers.h"
+#include "core/random.h"
 #include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/history.h"
+#include "ui/mainwindow.h"
+#include "ui/platform.h"
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QPushButton>
+
+namespace {
+
+const char* const kGrowHelp[] = {
+    "4 Rules :",
+    "",
+    "1.Never forget to water your plants.",
+    "",
+    "2.Equipment : Grow Enhancers : faster Growing",
+    "                       Sodium Lamp      : faster Growing, Effects on mass and quality",
+    "                       Reflector             : faster Growing, Effects on mass and quality",
+    "                                                    Useless without Sodium Lamp",
+    "                       Aquasystem        : faster Growing, Effects on mass and quality",
+    "                                                    Slower drying",
+    "                       Hothouse            : faster Growing, Effects on mass and quality",
+    "",
+    "3.Harvest at the right time, not too soon, not too late.",
+    "",
+    "4.Luck is involved.",
+};
+
+bool harvestable() { return game.plantGrowth > 49; }
+
+} // namespace
 
 TForm5::TForm5() : GameWindow(QStringLiteral("Here we go..."))
 {
     setNoCloseBox();
-    Image1 = new Picture(QStringLiteral("grow_header"), QSize(420, 90));
+    setObjectName(QStringLiteral("growWindow"));
+    Image1 = new Picture(QStringLiteral("grow_header"), QSize(440, 110));
     CheckBox3 = new QCheckBox(QStringLiteral("Grow Enhancers                      20 Gulden"));
     CheckBox1 = new QCheckBox(QStringLiteral("Sodium-Lamp                           50 Gulden"));
     CheckBox5 = new QCheckBox(QStringLiteral("Reflector                                  70 Gulden"));
@@ -18,31 +52,65 @@ TForm5::TForm5() : GameWindow(QStringLiteral("Here we go..."))
     Memo1->add(QStringLiteral("Grow Enhancers expire after harvest."));
     Memo1->add(QStringLiteral("Sodium Lamps can blow."));
     Memo1->add(QStringLiteral("Read the Grow Help !"));
-    Memo1->setFixedHeight(64);
     Memo2 = new Memo;
     Memo2->add(QStringLiteral("Grow Status:"));
-    Memo2->setFixedHeight(64);
+    for (Memo* m : {Memo1, Memo2}) {
+        m->setFixedHeight(62);
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setFocusPolicy(Qt::NoFocus);
+    }
+    setStatusColour(Qt::black);
     Button1 = new QPushButton(QStringLiteral("Buy Equipment"));
     Button1->setEnabled(false);
     Button2 = new QPushButton(QStringLiteral("Leave your weed alone"));
     Button3 = new QPushButton(QStringLiteral("Harvest Time !"));
     Button3->setEnabled(false);
+    Button3->setObjectName(QStringLiteral("harvest"));
     Button4 = new QPushButton(QStringLiteral("Grow History"));
     Button5 = new QPushButton(QStringLiteral("Grow Help"));
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
+        b->setAutoDefault(false);
+
+    auto* shop = new QGroupBox(QStringLiteral("Grow Equipment"));
+    // Owned items stand ticked and dimmed: they cannot be given back.
+    shop->setStyleSheet(QStringLiteral("QGroupBox { color: #f6ead2; border: 1px solid #2b1d12; border-radius: 3px;"
+                                       " margin-top: 8px; padding-top: 6px; }"
+                                       " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+                                       " QCheckBox:disabled { color: #c9b48d; }"));
+    auto* boxes = new QVBoxLayout(shop);
+    boxes->setSpacing(6);
+    for (QCheckBox* item : items())
+        boxes->addWidget(item);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(Button1);
+    side->addStretch(1);
+    side->addWidget(Button4);
+    side->addWidget(Button5);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->addWidget(Image1, 0, 0, 1, 2);
-    int row = 1;
-    for (QCheckBox* item : items())
-        grid->addWidget(item, row++, 0);
-    grid->addWidget(Button1, 1, 1);
-    grid->addWidget(Button4, 2, 1);
-    grid->addWidget(Button5, 3, 1);
-    grid->addWidget(Memo1, row++, 0, 1, 2);
-    grid->addWidget(Memo2, row++, 0, 1, 2);
-    grid->addWidget(Button3, row, 0);
-    grid->addWidget(Button2, row, 1);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(Image1, 0, 0, 1, 2, Qt::AlignCenter);
+    grid->addWidget(shop, 1, 0);
+    grid->addLayout(side, 1, 1);
+    grid->addWidget(Memo1, 2, 0, 1, 2);
+    grid->addWidget(Memo2, 3, 0, 1, 2);
+    grid->addWidget(Button3, 4, 0);
+    grid->addWidget(Button2, 4, 1);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm5::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm5::Button5Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm5::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TForm5::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::clicked, this, &TForm5::CheckBox3Click);
+    connect(CheckBox4, &QCheckBox::clicked, this, &TForm5::CheckBox4Click);
+    connect(CheckBox5, &QCheckBox::clicked, this, &TForm5::CheckBox5Click);
 }
 
 std::vector<QCheckBox*> TForm5::items() const
@@ -50,20 +118,177 @@ std::vector<QCheckBox*> TForm5::items() const
     return {CheckBox3, CheckBox1, CheckBox5, CheckBox2, CheckBox4};
 }
 
+std::array<Equipment, 5> TForm5::equipment() const
+{
+    return {{
+        {CheckBox3, 20, 19, "-You bought Grow Enhancers", &game.ownsGrowEnhancers},
+        {CheckBox1, 50, 11, "-You bought a Sodium Lamp", &game.ownsSodiumLamp},
+        {CheckBox5, 70, 11, "-You bought Reflectors", &game.ownsReflector},
+        {CheckBox2, 200, 16, "-You bought a Hydrophobic Aquasystem", &game.ownsAquasystem},
+        {CheckBox4, 400, 21, "-You bought an Indoor Hothouse", &game.ownsHothouse},
+    }};
+}
+
+void TForm5::somethingchecked()
+{
+    bool wanted = false;
+    for (const Equipment& e : equipment())
+        wanted = wanted || (e.box->isChecked() && *e.owned == 0);
+    Button1->setEnabled(wanted);
+}
+
+void TForm5::CheckBox1Click() { somethingchecked(); }
+void TForm5::CheckBox2Click() { somethingchecked(); }
+void TForm5::CheckBox3Click() { somethingchecked(); }
+void TForm5::CheckBox4Click() { somethingchecked(); }
+void TForm5::CheckBox5Click() { somethingchecked(); }
+
+void TForm5::Button1Click()
+{
+    double total = 0;
+    for (const Equipment& e : equipment())
+        if (e.box->isChecked() && *e.owned == 0)
+            total += e.price;
+    if (total > game.money) {
+        showmessage(QStringLiteral("Not enough money!"));
+        return; // all or nothing: the ticks stay for the player to change
+    }
+    for (const Equipment& e : equipment()) {
+        if (!e.box->isChecked() || *e.owned != 0)
+            continue;
+        game.yieldPotential = IntNear((Int(Random(e.raise)) + 100) * game.yieldPotential / 100);
+        Form8->Memo1->add(QString::fromLatin1(e.boughtLine));
+        *e.owned = 1;
+        e.box->setEnabled(false);
+    }
+    game.money -= total;
+    Form2->setupscreen();
+    somethingchecked();
+}
+
+void TForm5::Button2Click()
+{
+    closeForm(); // closing unticks everything that was not bought
+}
+
+bool TForm5::FormCloseQuery()
+{
+    for (const Equipment& e : equipment())
+        if (*e.owned == 0)
+            e.box->setChecked(false);
+    somethingchecked();
+    return true;
+}
+
+void TForm5::showEquipment()
+{
+    for (const Equipment& e : equipment()) {
+        if (*e.owned != 0)
+            e.box->setChecked(true);
+        e.box->setEnabled(*e.owned == 0);
+    }
+    somethingchecked();
+}
+
+void TForm5::setStatusColour(const QColor& ink)
+{
+    statusInk = ink;
+    Memo2->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; }").arg(ink.name()));
+}
+
+void TForm5::showGrowStatus()
+{
+    Memo2->clear();
+    setStatusColour(Qt::black);
+    if (game.plantGrowth < 20)
+        Memo2->add(QStringLiteral("Grow Status: Nothing grows"));
+    else if (game.plantGrowth < 50)
+        Memo2->add(QStringLiteral("Grow Status: Something grows"));
+    Button3->setEnabled(false);
+    if (harvestable()) {
+        setStatusColour(QColor(0x1e, 0x8c, 0x1e));
+        Memo2->add(QStringLiteral("Grow Status: ca.") + num(game.harvestYield) + QStringLiteral(" gramms"));
+        Memo2->add(QString(22, QLatin1Char(' ')) + game.cropQualityText);
+        Button3->setEnabled(true);
+    }
+}
+
+void TForm5::Button3Click()
+{
+    // The water timer runs while this window is open: the crop may have dried
+    // out and been replaced since the status was shown.
+    if (!harvestable()) {
+        Button3->setEnabled(false);
+        return;
+    }
+    const double luck = IntNear(Int(Random(10)) * game.harvestYield / 100);
+    if (Random(2) == 1)
+        game.harvestYield += luck;
+    else
+        game.harvestYield -= luck;
+    const double grams = game.harvestYield;
+
+    // Everything is booked and the next crop started before the first message
+    // box: the water timer keeps ticking inside the box and must find the
+    // harvested crop gone, not dry it out a second time.
+    StrainEntry& home = StrainCatalogue[kHomegrown];
+    const bool mixing = !(home.stock < 1);
+    if (mixing)
+        home.qualityGrade = IntNear((home.qualityGrade * home.stock + game.plantQualityGrade * grams) / (home.stock + grams));
+    else
+        home.qualityGrade = game.plantQualityGrade;
+    home.stock += grams;
+    const QString report = QStringLiteral("Harvest Time: You got ") + num(grams) + QStringLiteral("g of ") + game.cropQualityText;
+    Form8->Memo1->add(QStringLiteral("-") + report);
+    Form2->newharvest();
+    showGrowStatus();
+    Form2->setupscreen();
+
+    if (mixing)
+        showmessage(QStringLiteral("You mix it up with what you still have of Homegrown dope."));
+    beep();
+    showmessage(report);
+}
+
+void TForm5::Button4Click()
+{
+    Form30->centreOnScreen();
+    Form30->ListBox1->scrollToBottom();
+    showmodal(Form30);
+}
+
+void TForm5::Button5Click()
+{
+    Form31->centreOnScreen();
+    showmodal(Form31);
+}
+
 TForm30::TForm30() : GameWindow(QStringLiteral("Short Grow History"))
 {
     ListBox1 = new ListBox;
-    ListBox1->setMinimumSize(320, 240);
+    ListBox1->setMinimumSize(340, 290);
     Button1 = new QPushButton(QStringLiteral("Close"));
+    Button1->setAutoDefault(false);
     auto* box = new QVBoxLayout(this);
     box->addWidget(ListBox1);
     box->addWidget(Button1, 0, Qt::AlignRight);
+    connect(Button1, &QPushButton::clicked, this, &TForm30::Button1Click);
+}
+
+void TForm30::Button1Click()
+{
+    closeForm();
 }
 
 TForm31::TForm31() : GameWindow(QStringLiteral("Grow Help"))
 {
     Memo1 = new Memo;
-    Memo1->setMinimumSize(520, 300);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QStringList lines;
+    for (const char* line : kGrowHelp)
+        lines << QString::fromLatin1(line);
+    Memo1->setLines(lines);
+    Memo1->setMinimumSize(560, 230);
     auto* box = new QVBoxLayout(this);
     box->addWidget(Memo1);
 }

@@ -2,6 +2,9 @@
 // harvest; the short grow history and the grow help.
 #pragma once
 #include "ui/gamewindow.h"
+#include <QColor>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 class ListBox;
@@ -10,6 +13,15 @@ class Picture;
 class QCheckBox;
 class QPushButton;
 
+// One piece of grow equipment as the shop sells it.
+struct Equipment {
+    QCheckBox* box;
+    double price;          // Gulden
+    int raise;             // a purchase raises the potential by Random(raise) percent
+    const char* boughtLine;// the line in the bought/sold history
+    uint8_t* owned;        // the owned flag in the game state
+};
+
 class TForm5 : public GameWindow {
 public:
     TForm5();
@@ -17,6 +29,29 @@ public:
     // The five items in on-screen order: Grow Enhancers, Sodium-Lamp, Reflector,
     // Hydrophobic Aquasystem, Indoor-Hothouse.
     std::vector<QCheckBox*> items() const;
+    // The same five with their prices, raises and owned flags, in the order a
+    // purchase handles them (which is the on-screen order).
+    std::array<Equipment, 5> equipment() const;
+
+    void somethingchecked();   // "Buy Equipment" only while something unowned is ticked
+    void Button1Click();       // "Buy Equipment"
+    void Button2Click();       // "Leave your weed alone"
+    void Button3Click();       // "Harvest Time !"
+    void Button4Click();       // "Grow History"
+    void Button5Click();       // "Grow Help"
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    bool FormCloseQuery() override; // unticks what was not bought; the window always may close
+
+    // Owned items ticked and locked, the rest free to tick.
+    void showEquipment();
+    // Rewrites the status memo from the crop and enables "Harvest Time !" only
+    // for a harvestable crop.
+    void showGrowStatus();
+    const QColor& statusColour() const { return statusInk; }
 
     Picture* Image1;         // header picture
     QCheckBox* CheckBox1;    // Sodium-Lamp
@@ -31,12 +66,17 @@ public:
     QPushButton* Button3;    // "Harvest Time !"
     QPushButton* Button4;    // "Grow History"
     QPushButton* Button5;    // "Grow Help"
+
+private:
+    void setStatusColour(const QColor& ink);
+    QColor statusInk;
 };
 
 // "Short Grow History"
 class TForm30 : public GameWindow {
 public:
     TForm30();
+    void Button1Click();     // "Close"
     ListBox* ListBox1;
     QPushButton* Button1;    // "Close"
 };

@@ -188,7 +188,8 @@ TEST_F(NewGameTest, RestartAfterADirtyGameGivesNewGameValues)
         EXPECT_FALSE(Form2->serviceBoxes[i]->isChecked());
         EXPECT_EQ(game.activeServices[i], 0);
     }
-    EXPECT_EQ(Form30->ListBox1->count(), 0);
+    // the old lines are gone; the first morning wrote its own
+    EXPECT_EQ(Form30->ListBox1->rows(), QStringList{QStringLiteral("-Day : 30 -> Nothing grows")});
     EXPECT_TRUE(Form8->Memo2->lines().isEmpty());
     EXPECT_EQ(Form11->Label2->text(), QStringLiteral("Time : 20"));
     EXPECT_EQ(Form11->Label3->text(), QStringLiteral("Price : 0"));

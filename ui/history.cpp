@@ -2,6 +2,7 @@
 #include "ui/controls.h"
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollBar>
 
 TForm8::TForm8() : GameWindow(QStringLiteral("History"))
 {
@@ -13,9 +14,9 @@ TForm8::TForm8() : GameWindow(QStringLiteral("History"))
     Edit7 = new Field;
     for (Memo* m : {Memo1, Memo2, Memo3})
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setMinimumSize(420, 260);
-    Memo2->setMinimumSize(150, 260);
-    Memo3->setMinimumSize(300, 260);
+    Memo1->setMinimumSize(470, 280);
+    Memo2->setMinimumSize(170, 280);
+    Memo3->setMinimumSize(330, 280);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Bought / Sold History :")), 0, 0);
@@ -32,4 +33,14 @@ TForm8::TForm8() : GameWindow(QStringLiteral("History"))
     summary->addWidget(Edit7);
     summary->addStretch(1);
     grid->addLayout(summary, 2, 0, 1, 3);
+}
+
+void TForm8::showEvent(QShowEvent* event)
+{
+    GameWindow::showEvent(event);
+    // The newest lines are the ones the player looks for.
+    for (Memo* m : {Memo1, Memo2, Memo3}) {
+        m->verticalScrollBar()->setValue(m->verticalScrollBar()->maximum());
+        m->horizontalScrollBar()->setValue(0);
+    }
 }

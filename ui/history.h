@@ -13,4 +13,7 @@ public:
     Memo* Memo3;   // "full time Grow History :"
     Field* Edit6;  // "Average Customers per day :"
     Field* Edit7;  // "Dope sold :"
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
