@@ -42,18 +42,6 @@ std::vector<int> peek(const std::vector<int>& ranges)
     return out;
 }
 
-// Sets the generator to the first seed whose next draws satisfy `want`.
-void seedWhere(const std::function<bool()>& want)
-{
-    for (uint32_t s = 1;; s += 7919) {
-        randSeed = s;
-        if (want()) {
-            randSeed = s;
-            return;
-        }
-    }
-}
-
 } // namespace
 
 class GrowTest : public GameTest {
