@@ -1,0 +1,132 @@
+// A day played in real windows on an X display (the test runs under Xvfb as
+// its own CTest entry); each window is photographed while it is up, into
+// build/screenshots/, for people to look at. Elsewhere these tests skip.
+#include "core/account.h"
+#include "core/gamestate.h"
+#include "core/launcher.h"
+#include "shop/shopwindow.h"
+#include "shop/wardrobe.h"
+#include "supply/growwindow.h"
+#include "tests/fixture.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/history.h"
+#include "ui/mainwindow.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QThread>
+
+class RealWindows : public GameTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs a real X display";
+        GameTest::SetUp();
+        Form24->showbackdrop();
+        Form2->centreOnScreen();
+        Form2->show();
+    }
+    // Lets the windows draw, then photographs the whole screen.
+    static void snap(const QString& name)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 400) {
+            QApplication::processEvents();
+            QThread::msleep(20);
+        }
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+};
+
+TEST_F(RealWindows, ADayInTheShop)
+{
+    StrainCatalogue[kHomegrown].stock = 120;
+    StrainCatalogue[kHomegrown].qualityGrade = 9;
+    Form2->Button2->click(); // the buy panel
+    Form2->TabControl1->setCurrentIndex(2);
+    Form2->ListBox1->setCurrentRow(0);
+    Form2->ListBox1->onClick();
+    Form2->SpinEdit1->setValue(1);
+    snap(QStringLiteral("buy-panel"));
+    Form2->Button6->click();
+    Form2->TabControl1->setCurrentIndex(0);
+    Form2->ListBox1->setCurrentRow(2);
+    Form2->ListBox1->onClick();
+    Form2->SpinEdit1->setValue(1);
+    Form2->Button6->click();
+    Form2->Button2->click();
+
+    Form2->Edit9Click();
+    snap(QStringLiteral("wardrobe"));
+    Form4->Button1Click();
+
+    Form2->Button3->click();
+    Form2->CheckBox2->click();
+    snap(QStringLiteral("service-panel"));
+    Form2->Button3->click();
+
+    script(Form7, [] {
+        Form7->Label1->show();
+        if (Form7->ListBox1->isEnabled() && Form7->ListBox1->count() > 0) {
+            Form7->ListBox1->setCurrentRow(0);
+            Form7->ListBox1Click();
+            Form7->Button11->click();
+            Form7->Button5->click();
+        }
+        if (Form7->ListBox2->isEnabled() && Form7->ListBox2->count() > 0) {
+            Form7->ListBox2->setCurrentRow(0);
+            Form7->ListBox2Click();
+            Form7->Button9->click();
+        }
+        Form2->ProgressBar1->setValue(64);
+        Form7->Timer1Timer();
+        snap(QStringLiteral("shop-window"));
+        Form7->Button1->click();
+    });
+    script(Form14, [] {
+        snap(QStringLiteral("account"));
+        Form14->Memo1Click();
+    });
+    Form2->Button1->click(); // Begin Day
+    snap(QStringLiteral("next-morning"));
+}
+
+TEST_F(RealWindows, GrowingAndTheHistory)
+{
+    game.plantGrowth = 64;
+    game.harvestYield = 77;
+    game.cropQualityText = QStringLiteral("Good Quality");
+    game.ownsSodiumLamp = 1;
+    script(Form5, [] {
+        Form5->CheckBox3->click();
+        snap(QStringLiteral("grow-window"));
+        Form5->Button2->click();
+    });
+    Form2->Button5->click();
+
+    game.timerHold = 0;
+    Form2->ProgressBar1->setValue(1);
+    for (int tick = 0; tick < 2; ++tick)
+        Form2->Timer1Timer();
+    snap(QStringLiteral("water-bar-empty-blink"));
+    Form2->Button4->click();
+
+    for (int day = 0; day < 3; ++day)
+        Form2->newdawn();
+    script(Form8, [] {
+        snap(QStringLiteral("history"));
+        Form8->closeForm();
+    });
+    Form2->Button8->click();
+}
