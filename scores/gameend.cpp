@@ -57,8 +57,7 @@ void TForm2::Button10Click()
     showmodal(Form13);
 
     Form1->restarter();
-    Form1->centreOnScreen();
-    Form1->show();
+    showlauncher();
     game.allowClose = 1;
     closeForm();
 }
@@ -69,8 +68,7 @@ void TForm2::Restart1Click()
     hide();
     game.newEntryMerged = 0;
     Form1->restarter();
-    Form1->centreOnScreen();
-    Form1->show();
+    showlauncher();
     game.allowClose = 1;
     closeForm();
 }

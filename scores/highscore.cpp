@@ -111,7 +111,7 @@ TForm13::TForm13() : GameWindow(QStringLiteral("The highest scores on this CPU")
     const int rowHeight = QFontMetrics(bold).height() + 4;
 
     Image2 = new Picture(QStringLiteral("hs_title"), QSize(245, 60));
-    Image1 = new Picture(QStringLiteral("hs_large"), QSize(300, 390));
+    Image1 = new Picture(QStringLiteral("hs_large"), QSize(300, 400));
     ListBox3 = tableList(36, rowHeight, "#8fdc66", Qt::AlignLeft | Qt::AlignVCenter);
     ListBox1 = tableList(131, rowHeight, "#fbf3e2", Qt::AlignLeft | Qt::AlignVCenter);
     ListBox2 = tableList(70, rowHeight, "#fbf3e2", Qt::AlignRight | Qt::AlignVCenter);
@@ -132,8 +132,8 @@ TForm13::TForm13() : GameWindow(QStringLiteral("The highest scores on this CPU")
     grid->addWidget(ListBox3, 1, 0);
     grid->addWidget(ListBox1, 1, 1);
     grid->addWidget(ListBox2, 1, 2);
-    grid->addWidget(Button1, 2, 0, 1, 3, Qt::AlignHCenter);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(2, 1); // beside the large picture "Whow." stands at the bottom
+    grid->addWidget(Button1, 3, 0, 1, 3, Qt::AlignHCenter);
 
     // The large picture fills the right half from edge to edge.
     auto* row = new QHBoxLayout(this);
