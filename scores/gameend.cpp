@@ -28,6 +28,19 @@ QString ratingMessage(double money)
     return QStringLiteral("That is a terrible minus score. Better you read the introduction. And never think about dealin for real!");
 }
 
+namespace {
+
+// A new game waits at the launcher; the main window may close, and does.
+void backToLauncher()
+{
+    Form1->restarter();
+    showlauncher();
+    game.allowClose = 1;
+    Form2->closeForm();
+}
+
+} // namespace
+
 bool TForm2::FormCloseQuery()
 {
     return game.allowClose == 1;
@@ -38,8 +51,9 @@ void TForm2::Button10Click()
     game.timerHold = 1;
     hide();
 
-    // A table file that cannot be read or written is reported by hiloadin and
-    // never stops this: the rating, the table and the new game always come.
+    // A table file that cannot be read or written is reported by hiloadin, once,
+    // and never stops this: the rating, the table and the new game always come.
+    Form13->forgetReportedTrouble();
     Form13->hiloadin();
     Form13->Image1->show();
     Form13->setAutoSize(true);
@@ -56,10 +70,7 @@ void TForm2::Button10Click()
     Form13->centreOnScreen();
     showmodal(Form13);
 
-    Form1->restarter();
-    showlauncher();
-    game.allowClose = 1;
-    closeForm();
+    backToLauncher();
 }
 
 void TForm2::Restart1Click()
@@ -67,10 +78,7 @@ void TForm2::Restart1Click()
     game.timerHold = 1;
     hide();
     game.newEntryMerged = 0;
-    Form1->restarter();
-    showlauncher();
-    game.allowClose = 1;
-    closeForm();
+    backToLauncher();
 }
 
 void TForm2::Quit1Click()
@@ -86,6 +94,7 @@ void TForm2::Quit1Click()
 
 void TForm2::HighScore1Click()
 {
+    Form13->forgetReportedTrouble();
     Form13->hiloadin();
     Form13->Image1->hide();
     Form13->setAutoSize(false);

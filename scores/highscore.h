@@ -41,6 +41,10 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return autoSizing; }
 
+    // Trouble with the table file is told once while it lasts; a new look at
+    // the table (the end of a game, the menu) tells it afresh.
+    void forgetReportedTrouble() { lastProblem.clear(); }
+
     Picture* Image2;               // title picture, top left
     Picture* Image1;               // large picture right of the lists (end of a game only)
     ListBox* ListBox3;             // places "   1.", " ", "   2.", ...

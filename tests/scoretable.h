@@ -22,6 +22,15 @@ inline void writeTableFile(const QList<NamedScore>& entries)
     file.write(bytes);
 }
 
+// The entries "S<from>", ..., "S100" with the scores from, from + 10, ..., 100.
+inline QList<NamedScore> tensUpToHundred(int from = 10)
+{
+    QList<NamedScore> table;
+    for (int s = from; s <= 100; s += 10)
+        table << NamedScore(QStringLiteral("S%1").arg(s), s);
+    return table;
+}
+
 inline QByteArray fileBytes(const QString& name)
 {
     QFile file(name);

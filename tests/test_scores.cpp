@@ -136,10 +136,7 @@ using HighScoreTable = GameTest;
 
 TEST_F(HighScoreTable, ANewEntryGoesAboveTheOldEqualScoreAndTheLowestIsDropped)
 {
-    QList<NamedScore> table;
-    for (int s = 10; s <= 100; s += 10)
-        table << NamedScore(QStringLiteral("S%1").arg(s), s);
-    writeTableFile(table);
+    writeTableFile(tensUpToHundred());
     QString marker;
     game.pendingScoreLine = makeScoreLine(QStringLiteral("NEW"), 50.75, marker);
 
@@ -163,10 +160,7 @@ TEST_F(HighScoreTable, ANewEntryGoesAboveTheOldEqualScoreAndTheLowestIsDropped)
 
 TEST_F(HighScoreTable, WithNothingWaitingTheFileStaysAsItWas)
 {
-    QList<NamedScore> table;
-    for (int s = 10; s <= 100; s += 10)
-        table << NamedScore(QStringLiteral("S%1").arg(s), s);
-    writeTableFile(table);
+    writeTableFile(tensUpToHundred());
     const QByteArray before = fileBytes(kScoreTableFile);
 
     Form13->hiloadin();
@@ -180,10 +174,7 @@ TEST_F(HighScoreTable, WithNothingWaitingTheFileStaysAsItWas)
 
 TEST_F(HighScoreTable, ANamedScoreOfZeroGivesWayToThePlaceholder)
 {
-    QList<NamedScore> table{{"ZERO", 0}};
-    for (int s = 20; s <= 100; s += 10)
-        table << NamedScore(QStringLiteral("S%1").arg(s), s);
-    writeTableFile(table);
+    writeTableFile(QList<NamedScore>{{"ZERO", 0}} + tensUpToHundred(20));
 
     Form13->hiloadin();
 

@@ -26,14 +26,6 @@ void pressEscape(QWidget* window)
     QApplication::sendEvent(window, &escape);
 }
 
-QList<NamedScore> tensToHundred()
-{
-    QList<NamedScore> table;
-    for (int s = 10; s <= 100; s += 10)
-        table << NamedScore(QStringLiteral("S%1").arg(s), s);
-    return table;
-}
-
 } // namespace
 
 TEST(GameEndRating, EachScoreGetsTheMessageOfItsBand)
@@ -152,7 +144,7 @@ TEST_F(GameEnd, OnlyAScoreAboveTheLowestListedOneIsEntered)
         fakes().messages.clear();
         QFile::remove(kScoreTableFile);
         if (!c.placeholders)
-            writeTableFile(tensToHundred());
+            writeTableFile(tensUpToHundred());
         game.money = c.money;
         scriptNameEntry(QStringLiteral("new"));
         scriptTable();
@@ -184,6 +176,12 @@ TEST_F(GameEnd, ATableFileInTroubleNeverStopsTheEnd)
     EXPECT_TRUE(QFileInfo(kScoreTableFile).isDir());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(game.money, 550);
+
+    // A new look at the table tells of the trouble again.
+    script(Form13, [] { Form13->Button1Click(); });
+    Form2->HighScore1Click();
+    ASSERT_EQ(fakes().messages.size(), 4);
+    EXPECT_EQ(fakes().messages[3], fakes().messages[0]);
 }
 
 TEST_F(GameEnd, RestartStartsANewGameWithoutARating)
@@ -236,7 +234,7 @@ TEST_F(GameEnd, TheCreditsShowTheFreewareMessageHoweverTheyClose)
 
 TEST_F(GameEnd, HighScoreFromTheMenuShowsTheNarrowTable)
 {
-    writeTableFile(tensToHundred());
+    writeTableFile(tensUpToHundred());
     const QByteArray before = fileBytes(kScoreTableFile);
     bool narrow = false;
     script(Form13, [&] {

@@ -103,10 +103,7 @@ TEST_F(NameEntry, TheBannerRunsItsFourteenTickCycle)
 
 TEST_F(NameEntry, SavingWritesTheCodedScoreFile)
 {
-    QList<NamedScore> table;
-    for (int s = 10; s <= 100; s += 10)
-        table << NamedScore(QStringLiteral("S%1").arg(s), s);
-    writeTableFile(table);
+    writeTableFile(tensUpToHundred());
     const QStringList tableLines = crlfLines(kScoreTableFile);
     game.money = 1234.56;
     game.gramsSoldTotal = 12345;
