@@ -6,6 +6,8 @@
 #include "ui/platform.h"
 #include <QGridLayout>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -58,6 +60,31 @@ const char* const kGerman[] = {
     "Viel Spaß.",
 };
 
+const char* const kCredits[] = {
+    "Grasshaven 2",
+    "HerbHustle, by the HerbHustle developers, 2026",
+    "www.example.org/herbhustle",
+    "",
+    "Programming: the HerbHustle developers",
+    "Graphics: the HerbHustle developers",
+    "Thanks to the HerbHustle developers for the plant pictures,",
+    "and for the smoke and the bonus pictures.",
+    "",
+    "other importancies:",
+    " 1. Smoking can cause cancer.",
+    " 2. GHV 2 does not want you to smoke marihuana.",
+    " 3. Marihuana might be illegal in your country. Do not forget that.",
+    " 4. Never ever abuse one of these drugs :",
+    "     Heroin, Cocaine, Crack, chemical drugs, glue.",
+    " 5. Do not smoke marihuana all day long.",
+    "",
+    "- GHV 2 is free: no add-ons, no advertising. The makers earn no money",
+    "  from the game or from the web page.",
+    "- GHV 2 does not want you to smoke marihuana.",
+    "  Marihuana is not good for your health.",
+    "- Because you could get drug addicted, you should be 18 to play this game.",
+};
+
 template <size_t N> void fill(Memo* memo, const char* const (&lines)[N])
 {
     for (const char* line : lines)
@@ -65,6 +92,30 @@ template <size_t N> void fill(Memo* memo, const char* const (&lines)[N])
 }
 
 } // namespace
+
+TForm3::TForm3() : GameWindow(QStringLiteral("Credits"))
+{
+    Memo1 = new Memo;
+    fill(Memo1, kCredits);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    int widest = 0;
+    for (const char* line : kCredits)
+        widest = std::max(widest, Memo1->fontMetrics().horizontalAdvance(QString::fromUtf8(line)));
+    Memo1->setMinimumSize(widest + 40, Memo1->fontMetrics().lineSpacing() * int(std::size(kCredits)) + 24);
+    Image1 = new Picture(QStringLiteral("credits"), QSize(140, 140));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(Image1, 0, 0, Qt::AlignTop);
+    grid->addWidget(Memo1, 0, 1);
+}
+
+void TForm3::FormClose()
+{
+    showmessage(QStringLiteral("HerbHustle is freeware: free to play and to give away, without add-ons or advertising.\n"
+                               "Thanks for playing! News and updates: www.example.org/herbhustle"));
+}
 
 TForm16::TForm16() : GameWindow(QStringLiteral("General Introduction"))
 {

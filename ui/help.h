@@ -6,10 +6,17 @@ class Memo;
 class Picture;
 class QPushButton;
 
-// "Credits"
+class Picture;
+
+// "Credits": shown by "Quit" just before the program ends.
 class TForm3 : public GameWindow {
 public:
-    TForm3() : GameWindow(QStringLiteral("Credits")) {}
+    TForm3();
+    Memo* Memo1;
+    Picture* Image1;
+
+protected:
+    void FormClose() override;     // however the window closes, the freeware message follows
 };
 
 // "General Introduction", in English and German on the same spot.

@@ -1,0 +1,221 @@
+// The name entry of a new high score, the internet score offer and the coded score file.
+#include "core/gamestate.h"
+#include "core/random.h"
+#include "scores/scoreentry.h"
+#include "tests/fixture.h"
+#include "tests/scoretable.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/history.h"
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+const QString kMarks = QStringLiteral("mmmmmmmmmmmmmm");
+
+} // namespace
+
+class NameEntry : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Form20->might->clear();
+    }
+    // Types `name` after what the name field holds and presses "Save my name";
+    // `offer` is what the player does in the internet score offer.
+    void enterName(const QString& name, std::function<void()> offer)
+    {
+        script(Form21, std::move(offer));
+        Form20->might->insert(name);
+        Form20->Button1Click();
+    }
+};
+
+TEST_F(NameEntry, TheNameFieldTurnsLettersIntoCapitalsOneByOne)
+{
+    Form20->might->insert(QStringLiteral("jan"));
+    Form20->might->insert(QString::fromUtf8(" müßig é1"));
+    EXPECT_EQ(Form20->might->text(), QString::fromUtf8("JAN MÜßIG É1"));
+}
+
+TEST_F(NameEntry, TheNameIsPaddedInTheFieldAndCutOnlyInTheLine)
+{
+    const struct {
+        const char* typed;
+        const char* field;
+        const char* stored;
+    } cases[] = {
+        {"abc", "ABC     ", "ABC     "},
+        {"", "        ", "        "},
+        {"abcdefghijkl", "ABCDEFGHIJKL", "ABCDEFGH"},
+        {"straße", "STRAßE  ", "STRA?E  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Form20->might->clear();
+        game.money = 777;
+        enterName(QString::fromUtf8(c.typed), [] { Form21->Button1Click(); });
+        EXPECT_EQ(Form20->might->text(), QString::fromUtf8(c.field));
+        ASSERT_EQ(game.pendingScoreLine.size(), 31);
+        EXPECT_EQ(readScoreLine(game.pendingScoreLine).name, QString::fromUtf8(c.stored));
+        EXPECT_EQ(readScoreLine(game.pendingScoreLine).score, 777);
+        EXPECT_EQ(game.scoreMarker, QStringLiteral("S"));
+        EXPECT_EQ(Form8->Memo1->lines().last(), game.pendingScoreLine);
+        EXPECT_FALSE(Form20->isVisible());
+    }
+    EXPECT_EQ(fakes().modals, (QList<QDialog*>(4, Form21)));
+}
+
+TEST_F(NameEntry, TheFieldKeepsTheLastNameAndANewLineReplacesALeftOne)
+{
+    enterName(QStringLiteral("abc"), [] { Form21->Button1Click(); });
+    game.pendingScoreLine = placeholderScoreLine(); // left over: never appended to
+    enterName(QStringLiteral("d"), [] { Form21->Button1Click(); });
+    EXPECT_EQ(Form20->might->text(), QStringLiteral("ABC     D"));
+    EXPECT_EQ(game.pendingScoreLine.size(), 31);
+    EXPECT_EQ(readScoreLine(game.pendingScoreLine).name, QStringLiteral("ABC     "));
+}
+
+TEST_F(NameEntry, TheBannerRunsItsFourteenTickCycle)
+{
+    game.bannerTick = 0;
+    Form20->showhs1();
+    auto shown = [] {
+        const Picture* pics[4] = {Form20->Image1, Form20->Image2, Form20->Image3, Form20->Image4};
+        int which = 0;
+        for (int i = 0; i < 4; ++i)
+            if (!pics[i]->isHidden())
+                which = which == 0 ? i + 1 : -1; // -1: more than one
+        return which;
+    };
+    QList<int> seen;
+    for (int tick = 1; tick <= 16; ++tick) {
+        Form20->Timer1Timer();
+        seen << shown();
+    }
+    EXPECT_EQ(seen, (QList<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 3, 1, 3, 1, 1, 1, 2}));
+    EXPECT_EQ(game.bannerTick, 2);
+    EXPECT_EQ(Form20->Timer1->interval(), 1250);
+    EXPECT_TRUE(Form20->Timer1->isActive());
+}
+
+TEST_F(NameEntry, SavingWritesTheCodedScoreFile)
+{
+    writeTableFile(tensUpToHundred());
+    const QStringList tableLines = crlfLines(kScoreTableFile);
+    game.money = 1234.56;
+    game.gramsSoldTotal = 12345;
+    fakes().saveAnswer = QStringLiteral("nistory.txt");
+
+    enterName(QStringLiteral("jan"), [this] {
+        script(Form33, [] {
+            EXPECT_EQ(Form33->Edit1->text(), QStringLiteral("JAN     "));
+            EXPECT_EQ(Form33->Edit2->text(), QStringLiteral("How would you like to appear in the Internet-Score"));
+            Form33->Edit1->setText(QStringLiteral("Jan de Vries"));
+            Form33->Button1Click();
+        });
+        randSeed = 777;
+        Form21->Button2Click();
+    });
+
+    const QStringList lines = crlfLines(QStringLiteral("nistory.txt"));
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(fileBytes(QStringLiteral("nistory.txt")).count('\n'), 38);
+    EXPECT_EQ(fileBytes(QStringLiteral("nistory.txt")).count("\r\n"), 38);
+    const QStringList head{"Grasshaven  2  Highscore :", "", "Name  : Jan de Vries", "Score : 1234.56",
+                           "Time  : 14:52:01", "Date  : 12.12.2026", "", "Dope sold : 12.345 kg", ""};
+    EXPECT_EQ(lines.mid(0, 9), head);
+    for (int k = 0; k < 11; ++k) {
+        EXPECT_EQ(lines[9 + 2 * k], k < 10 ? tableLines[k] : QString()) << k;
+        EXPECT_EQ(lines[10 + 2 * k], game.pendingScoreLine) << k;
+    }
+    // Seed 777 draws 3822 and 6838: A1 65093, B1 130055, A2 15190.68, B2 24238.68, C 127366.2.
+    EXPECT_EQ(lines[31], QStringLiteral("6509352123130055"));
+    EXPECT_EQ(lines[32], QStringLiteral("15190.68018024238.68"));
+    EXPECT_EQ(lines[33], QStringLiteral("54461391758 PN - Q1 - CODE:127366.2"));
+    EXPECT_EQ(lines[34], QString());
+    EXPECT_EQ(lines[35].size(), 1004);
+    EXPECT_TRUE(lines[35].startsWith(QStringLiteral("+ +     +    ++     +   +++ +   +     + ")));
+    EXPECT_TRUE(lines[35].endsWith(QStringLiteral("+ ++")));
+    EXPECT_EQ(lines[35].left(1000).count(QLatin1Char('+')), 290);
+    EXPECT_EQ(lines[35].left(1000).count(QLatin1Char(' ')), 710);
+    EXPECT_EQ(lines[36], QString());
+    EXPECT_EQ(lines[37], QString());
+
+    for (Memo* log : {Form8->Memo1, Form8->Memo2, Form8->Memo3})
+        EXPECT_EQ(log->lines().mid(log->lines().size() - 2), QStringList({kMarks, kMarks}));
+    EXPECT_EQ(Form8->Memo1->lines().at(Form8->Memo1->lines().size() - 3), game.pendingScoreLine);
+    EXPECT_EQ(fakes().modals, (QList<QDialog*>{Form21, Form33}));
+    EXPECT_FALSE(Form21->isVisible());
+    EXPECT_EQ(crlfLines(kScoreTableFile), tableLines); // the table itself is untouched
+}
+
+TEST_F(NameEntry, WithoutATableTheScoreFileGetsPlaceholderLines)
+{
+    // The name left as it was in the dialog; the table is not created by the save.
+    fakes().saveAnswer = QStringLiteral("score.txt");
+    enterName(QStringLiteral("kim"), [this] {
+        script(Form33, [] { Form33->Button1Click(); });
+        Form21->Button2Click();
+    });
+    const QStringList lines = crlfLines(QStringLiteral("score.txt"));
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(lines[2], QStringLiteral("Name  : KIM     "));
+    EXPECT_EQ(lines[9], placeholderScoreLine());
+    EXPECT_EQ(lines[27], placeholderScoreLine());
+    EXPECT_FALSE(QFile::exists(kScoreTableFile));
+}
+
+TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
+{
+    QList<NamedScore> table{{"OLD", 5}};
+    writeTableFile(table);
+    const QByteArray tableBefore = fileBytes(kScoreTableFile);
+    const struct {
+        const char* answer;   // the save dialog's answer
+        const char* message;  // what the player is told, if anything
+    } cases[] = {
+        {"", nullptr},                                 // cancelled
+        {"dontdel.res", "That is the high-score table itself"},
+        {"./sub/../dontdel.res", "That is the high-score table itself"},
+        {"no/such/folder/nistory.txt", "cannot be saved"},
+    };
+    QDir().mkdir(QStringLiteral("sub"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fakes().messages.clear();
+        fakes().saveAnswer = QString::fromLatin1(c.answer);
+        const int logLines = Form8->Memo2->lines().size();
+        enterName(QStringLiteral("x"), [this, c] {
+            script(Form33, [] { Form33->Button1Click(); });
+            Form21->Button2Click();
+            EXPECT_TRUE(Form21->isVisible());
+            if (c.message) {
+                ASSERT_EQ(fakes().messages.size(), 1);
+                EXPECT_TRUE(fakes().messages[0].contains(QLatin1String(c.message))) << fakes().messages[0].toStdString();
+            } else {
+                EXPECT_TRUE(fakes().messages.isEmpty());
+            }
+            Form21->Button1Click(); // "Do not save"
+        });
+        EXPECT_EQ(Form8->Memo2->lines().size(), logLines);
+        EXPECT_EQ(fileBytes(kScoreTableFile), tableBefore);
+        Form20->might->clear();
+    }
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"dontdel.res", "ghv2.ini"}));
+}
+
+TEST_F(NameEntry, WhatDoesNothingAndDoNotSaveWritesNothing)
+{
+    enterName(QStringLiteral("zoe"), [] {
+        Form21->Button3->click();
+        EXPECT_TRUE(Form21->isVisible());
+        EXPECT_TRUE(fakes().messages.isEmpty());
+        Form21->Button1->click();
+    });
+    EXPECT_FALSE(Form21->isVisible());
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"ghv2.ini"}));
+    EXPECT_EQ(readScoreLine(game.pendingScoreLine).name, QStringLiteral("ZOE     "));
+}
