@@ -4,6 +4,8 @@
 #include "core/account.h"
 #include "core/gamestate.h"
 #include "core/launcher.h"
+#include "scores/highscore.h"
+#include "scores/scoreentry.h"
 #include "shop/shopwindow.h"
 #include "shop/wardrobe.h"
 #include "supply/growwindow.h"
@@ -129,4 +131,32 @@ TEST_F(RealWindows, GrowingAndTheHistory)
         Form8->closeForm();
     });
     Form2->Button8->click();
+}
+
+TEST_F(RealWindows, TheEndOfAGame)
+{
+    game.money = 4321.5;
+    game.daysLeft = 0;
+    Form2->Button10->setEnabled(true); // as the last new dawn left it
+    script(Form20, [this] {
+        script(Form21, [] {
+            snap(QStringLiteral("internet-score"));
+            Form21->Button1->click(); // "Do not save"
+        });
+        Form20->might->setText(QStringLiteral("KEES"));
+        snap(QStringLiteral("name-entry"));
+        Form20->Button1->click();
+    });
+    script(Form13, [] {
+        snap(QStringLiteral("highscore-wide"));
+        Form13->Button1->click();
+    });
+    Form2->Button10->click(); // "Quit now!"
+    Form1->hide();
+    Form2->show();
+    script(Form13, [] {
+        snap(QStringLiteral("highscore-narrow"));
+        Form13->Button1->click();
+    });
+    Form2->HighScore1Click();
 }

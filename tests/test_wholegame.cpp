@@ -5,9 +5,12 @@
 #include "core/launcher.h"
 #include "core/numbers.h"
 #include "core/razzia.h"
+#include "scores/highscore.h"
+#include "scores/scoreentry.h"
 #include "shop/shopwindow.h"
 #include "supply/growwindow.h"
 #include "tests/fixture.h"
+#include "tests/scoretable.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
@@ -40,7 +43,10 @@ std::array<double, 24> stocks()
 
 } // namespace
 
-class WholeGameTest : public GameTest, public ::testing::WithParamInterface<qint64> {
+// A game: the clock time that seeds it, and how many overtime days the player risks.
+using GameSetting = std::pair<qint64, int>;
+
+class WholeGameTest : public GameTest, public ::testing::WithParamInterface<GameSetting> {
 protected:
     // What happened today, as the player saw it.
     struct Day {
@@ -75,7 +81,7 @@ protected:
     void serve()
     {
         ++today.visits;
-        const int mode = visitsServed++ % 5;
+        const int mode = lazy ? 4 : visitsServed++ % 5;
         const auto before = stocks();
         const double incomeBefore = game.dayIncome, soldBefore = game.gramsSoldTotal;
         const double wantsGrass = game.customerWantsGrass, wantsPiece = game.customerWantsPiece;
@@ -130,7 +136,8 @@ protected:
         EXPECT_EQ(stocks(), expected);
     }
 
-    // Keeps Grass and Piece in stock: the cheapest kind of the missing type.
+    // Keeps Grass and Piece in stock: of the missing type, the kind whose price
+    // times grade is lowest (the grams a group expects grow with the grade).
     void restock()
     {
         if (game.daysLeft < 1 || game.money < 200)
@@ -143,15 +150,19 @@ protected:
             if (game.daysLeft != 30 && !(QString::fromLatin1(type) == "Grass" ? needGrass : needPiece))
                 continue;
             int bestTab = -1, bestRow = -1;
-            double bestPrice = 1e9;
+            double bestPrice = 0, bestCost = 1e12;
             for (int t = 0; t < Form2->TabControl1->count(); ++t) {
                 Form2->TabControl1->setCurrentIndex(t);
-                for (int r = 0; r < Form2->ListBox1->count(); ++r)
-                    if (Form2->ListBox3->row(r) == QString::fromLatin1(type) && Form2->ListBox2->row(r).toDouble() < bestPrice) {
-                        bestPrice = Form2->ListBox2->row(r).toDouble();
+                for (int r = 0; r < Form2->ListBox1->count(); ++r) {
+                    const double price = Form2->ListBox2->row(r).toDouble();
+                    const double cost = price * StrainCatalogue[kindNamed(Form2->ListBox1->row(r))].qualityGrade;
+                    if (Form2->ListBox3->row(r) == QString::fromLatin1(type) && cost < bestCost) {
+                        bestCost = cost;
+                        bestPrice = price;
                         bestTab = t;
                         bestRow = r;
                     }
+                }
             }
             if (bestTab < 0)
                 continue;
@@ -215,23 +226,29 @@ protected:
         Form5->Button2->click(); // "Leave your weed alone"
     }
 
+    bool playDays(int overtime);
+
     int harvests = 0;
+    bool lazy = false; // sends every group away and lets the money run out
 };
 
-TEST_P(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
+// Plays day after day until "Quit now!" is released and a few overtime days
+// have passed; false when a razzia ended the game first.
+bool WholeGameTest::playDays(int overtime)
 {
-    fakes().msSinceMidnight = GetParam(); // each clock time is another game
-    Form1->restarter();
-    bool quitReleased = false;
-    for (int dayNo = 1; dayNo <= 45; ++dayNo) {
+    for (int dayNo = 1; dayNo <= 60; ++dayNo) {
         const double days = game.daysLeft;
-        restock();
-        if (days == 28)
-            setServices({0, 1});  // orange juice and chips
-        if (days == 20)
-            setServices({});
-        if (days == 14)
-            setServices({5});     // a cleaning lady
+        if (!lazy) {
+            restock();
+            if (days == 28)
+                setServices({0, 1});  // orange juice and chips
+            if (days == 20)
+                setServices({});
+            if (days == 14)
+                setServices({2});     // test joints
+        } else if (days == 30) {
+            setServices({0, 1, 2, 3, 4, 5}); // everything, every day, until the money is gone
+        }
         if (!Form2->Button1->isEnabled())
             Form2->Button3->click(), Form2->Button3->click(); // a new game starts with a visit to a panel
 
@@ -243,15 +260,16 @@ TEST_P(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
             Form2->Timer1Timer();
         if (days != 12)
             Form2->Button4->click(); // "Water"
-        if (int(days) % 3 == 0 || days < 0)
+        if (!lazy && (int(days) % 3 == 0 || days < 0))
             Form2->Button5->click(); // "Growin"
         const double homegrownBefore = StrainCatalogue[kHomegrown].stock;
+        const double homegrownGrade = StrainCatalogue[kHomegrown].qualityGrade;
 
         const double moneyBefore = game.money, serviceCost = game.serviceCost;
         const int guestLines = Form8->Memo2->lines().size();
         today = Day{};
         fakes().messages.clear();
-        ASSERT_TRUE(Form2->Button1->isEnabled());
+        EXPECT_TRUE(Form2->Button1->isEnabled());
         Form2->Button1->click(); // "Begin Day"
 
         if (today.razzia) {
@@ -259,19 +277,19 @@ TEST_P(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
             EXPECT_EQ(game.money, 550);
             EXPECT_EQ(game.daysLeft, 30);
             EXPECT_LE(days, -1);
-            return;
+            return false;
         }
         const double risingTax = std::fabs(IntNear((days - 30) / 2.1));
         const double net = today.takings / 2 - risingTax - serviceCost;
         EXPECT_DOUBLE_EQ(game.money, moneyBefore + net) << "days left " << days;
-        ASSERT_EQ(today.account.size(), 8);
-        EXPECT_EQ(today.account[2], QStringLiteral(" Total Income        : ") + num(today.takings));
-        EXPECT_EQ(today.account[5], QStringLiteral(" Service             : ") + num(-serviceCost));
-        EXPECT_EQ(today.account[7], QStringLiteral(" Total               : ") + num(net));
+        EXPECT_EQ(today.account.size(), 8);
+        EXPECT_EQ(today.account.value(2), QStringLiteral(" Total Income        : ") + num(today.takings));
+        EXPECT_EQ(today.account.value(5), QStringLiteral(" Service             : ") + num(-serviceCost));
+        EXPECT_EQ(today.account.value(7), QStringLiteral(" Total               : ") + num(net));
 
         // one guests line, an X for each group that came in
         const QStringList guests = Form8->Memo2->lines();
-        ASSERT_EQ(guests.size(), guestLines + 1);
+        EXPECT_EQ(guests.size(), guestLines + 1);
         const QString prefix = days < 10 && days >= 0 ? QStringLiteral("0") : QString();
         EXPECT_EQ(guests.last(), prefix + num(days) + QStringLiteral(": ") + QString(today.visits, QLatin1Char('X')));
         EXPECT_EQ(today.visits, days == 30 ? std::max(1, int(game.customersToday)) : int(game.customersToday));
@@ -281,19 +299,82 @@ TEST_P(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
         for (int k = 1; k <= kHomegrown; ++k)
             EXPECT_GE(StrainCatalogue[k].stock, 0) << k;
         EXPECT_LE(StrainCatalogue[kHomegrown].stock, homegrownBefore); // it only grows by a harvest
+        EXPECT_EQ(StrainCatalogue[kHomegrown].qualityGrade, homegrownGrade); // and only a harvest changes its grade
         EXPECT_EQ(Form2->Edit5->text(), QStringLiteral(" ") + num(game.money));
 
         if (Form2->Button10->isEnabled()) {
             EXPECT_LT(game.daysLeft, 1);
-            quitReleased = true;
-            if (game.daysLeft <= -4)
-                break;
+            if (game.daysLeft <= -overtime)
+                return true;
         }
     }
-    EXPECT_TRUE(quitReleased);
+    ADD_FAILURE() << "\"Quit now!\" was never released";
+    return false;
+}
+
+TEST_P(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
+{
+    fakes().msSinceMidnight = GetParam().first; // each clock time is another game
+    Form1->restarter();
+    if (!playDays(GetParam().second))
+        return; // busted: the game is over without a score
+
     EXPECT_GT(visitsServed, 15);
     EXPECT_GT(harvests, 0);
     EXPECT_GT(game.gramsSoldTotal, 0);
+
+    // "Quit now!": the rating, a name, the coded score file, the table.
+    const double score = game.money;
+    bool named = false;
+    QStringList shownNames, shownScores;
+    script(Form20, [&] {
+        named = true;
+        script(Form21, [this] {
+            script(Form33, [] { Form33->Button1Click(); });
+            fakes().saveAnswer = QStringLiteral("nistory.txt");
+            Form21->Button2->click();
+        });
+        Form20->might->setText(QStringLiteral("TESTER"));
+        Form20->Button1->click();
+    });
+    script(Form13, [&] {
+        shownNames = Form13->ListBox1->rows();
+        shownScores = Form13->ListBox2->rows();
+        Form13->Button1->click();
+    });
+    Form2->Button10->click();
+
+    // no table file yet: ten placeholders, so any score above 0 is listed
+    EXPECT_EQ(named, score > 0);
+    if (named) {
+        EXPECT_EQ(shownNames.value(0).trimmed(), QStringLiteral("TESTER"));
+        EXPECT_EQ(shownScores.value(0), num(Int(score >= 1000000 ? 999999 : score)).left(shownScores.value(0).size()));
+        EXPECT_TRUE(shownNames.value(1).isEmpty()); // the best stands apart
+        EXPECT_EQ(tableOnDisk().last().first, QStringLiteral("TESTER"));
+        const QStringList file = crlfLines(QStringLiteral("nistory.txt"));
+        EXPECT_EQ(file.size(), 38);
+        EXPECT_EQ(file.value(0), QStringLiteral("Grasshaven  2  Highscore :"));
+        EXPECT_EQ(file.value(3), QStringLiteral("Score : ") + num(score));
+    }
+    // back at the launcher with a new game
+    EXPECT_EQ(game.money, 550);
+    EXPECT_EQ(game.daysLeft, 30);
+    EXPECT_EQ(game.allowClose, 1);
+    EXPECT_TRUE(Form1->isVisible());
+
+    // A second game, played lazily into debt: below every listed score, no name entry.
+    const QList<NamedScore> tableBefore = tableOnDisk();
+    lazy = true;
+    visitsServed = 0;
+    ASSERT_TRUE(playDays(0));
+    EXPECT_LT(game.money, 0);
+    named = false;
+    Form2->Button10->click();
+    EXPECT_FALSE(named);
+    EXPECT_EQ(tableOnDisk(), tableBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WholeGameTest, ::testing::Values(4242, 77777, 31337, 5550123, 86399999));
+INSTANTIATE_TEST_SUITE_P(Games, WholeGameTest,
+                         ::testing::Values(GameSetting{4242, 0}, GameSetting{77777, 0}, GameSetting{31337, 1},
+                                           GameSetting{1234567, 0}, GameSetting{5550123, 4},
+                                           GameSetting{86399999, 4}, GameSetting{42000000, 8}));
