@@ -148,7 +148,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     buyPanel->setObjectName(QStringLiteral("buyPanel"));
     TabControl1 = new QTabBar;
     TabControl1->setExpanding(false);
-    TabControl1->setDrawBase(true);
+    TabControl1->setDrawBase(false);
     for (const char* caption : {"Asian", "Russian", "Dutch", "African", "Latin ", "Marroc", "Turk", "Arabian"})
         TabControl1->addTab(QString::fromLatin1(caption));
     ListBox1 = new ListBox;
