@@ -28,7 +28,7 @@ void TForm2::Button1Click()
 
     doomsday();
     if (game.busted) {
-        Form1->show();
+        showlauncher();
         Form1->restarter();
         game.allowClose = 1;
         closeForm();
