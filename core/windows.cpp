@@ -19,6 +19,7 @@
 #include "ui/mainwindow.h"
 #include "ui/presentation.h"
 #include "ui/style.h"
+#include <QApplication>
 
 TForm1* Form1;   TForm2* Form2;   TForm3* Form3;   TForm4* Form4;   TForm5* Form5;
 TForm6* Form6;   TForm7* Form7;   TForm8* Form8;   TForm9* Form9;   TForm10* Form10;
@@ -32,6 +33,9 @@ TForm41* Form41; TForm42* Form42; TForm43* Form43;
 
 void createwindows()
 {
+    // The game ends when the launcher closes, not when the last window is hidden:
+    // during a shop visit the main window is hidden and only the shop is up.
+    QApplication::setQuitOnLastWindowClosed(false);
     applygamestyle();
     Form1 = new TForm1;   Form2 = new TForm2;   Form3 = new TForm3;   Form4 = new TForm4;
     Form5 = new TForm5;   Form6 = new TForm6;   Form7 = new TForm7;   Form8 = new TForm8;

@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
     createwindows();
     installFakes();
     return RUN_ALL_TESTS();

@@ -6,6 +6,7 @@
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/mainwindow.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -144,4 +145,20 @@ TEST_F(LauncherTest, EveryActivationStartsANewGame)
     QCoreApplication::sendEvent(Form1, &activate);
     EXPECT_EQ(game.money, 550);
     EXPECT_EQ(game.daysLeft, 30);
+}
+
+TEST_F(LauncherTest, ClosingTheLauncherEndsTheProgramAndNothingElseDoes)
+{
+    Form1->show();
+    Form2->show();
+    bool stillRunning = false;
+    QTimer::singleShot(0, [] { Form2->hide(); });       // the last other window goes: the program stays
+    QTimer::singleShot(20, [&] {
+        stillRunning = true;
+        Form1->close();                                  // the launcher's close box
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a safety net, not the expected way out
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_FALSE(Form1->isVisible());
 }
