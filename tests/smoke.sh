@@ -32,7 +32,7 @@ xdotool key Return
 sleep 1
 visible '^GHV 2\$' && fail "play started before the 8th tick"
 
-sleep 6
+sleep 7
 alive
 import -window root "$out/launcher.png"
 xdotool key Return
