@@ -27,6 +27,8 @@ int runModal(QDialog* dialog)
     dialog->activateWindow();
     loop.exec(QEventLoop::DialogExec);
     QObject::disconnect(done);
+    // Shown normally later (the main window at the next game's start), it is an ordinary window again.
+    dialog->setWindowModality(Qt::NonModal);
     return dialog->result();
 }
 
