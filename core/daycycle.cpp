@@ -8,12 +8,12 @@
 #include "core/razzia.h"
 #include "scores/highscore.h"
 #include "shop/shopwindow.h"
+#include "supply/service.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
-#include <QCheckBox>
 #include <QPushButton>
 
 void TForm2::Button1Click()
@@ -166,12 +166,8 @@ void TForm2::newdawn()
     setupscreen();
     checkifdoomsday();
 
-    if (game.money < 0 && game.serviceCost != 0) {
-        showmessage(QStringLiteral("You can afford no service anymore!"));
-        for (QCheckBox* service : serviceBoxes)
-            service->setChecked(false);
-        game.serviceCost = 0;
-    }
+    if (game.money < 0 && game.serviceCost != 0)
+        cancelservices();
 }
 
 void TForm2::checkifdoomsday()

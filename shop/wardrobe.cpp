@@ -65,17 +65,19 @@ void TForm4::clearall()
     ListBox3->clear();
 }
 
+void TForm4::addRow(const StrainEntry& e)
+{
+    ListBox1->add(QStringLiteral(" ") + e.name);
+    ListBox2->add(QStringLiteral(" ") + num(e.stock));
+    ListBox3->add(QStringLiteral(" ") + num(e.avgBuyPrice));
+}
+
 void TForm4::dograss()
 {
     colour(QStringLiteral("#008000"));
-    for (int k = 1; k <= kBuyableKinds; ++k) {
-        const StrainEntry& e = StrainCatalogue[k];
-        if (e.kind != 0 || e.stock == 0)
-            continue;
-        ListBox1->add(QStringLiteral(" ") + e.name);
-        ListBox2->add(QStringLiteral(" ") + num(e.stock));
-        ListBox3->add(QStringLiteral(" ") + num(e.avgBuyPrice));
-    }
+    for (int k = 1; k <= kBuyableKinds; ++k)
+        if (StrainCatalogue[k].kind == 0 && StrainCatalogue[k].stock != 0)
+            addRow(StrainCatalogue[k]);
     const StrainEntry& home = StrainCatalogue[kHomegrown];
     if (home.stock > 0) {
         ListBox1->add(QString());
@@ -91,14 +93,9 @@ void TForm4::dopiece()
 {
     colour(QStringLiteral("#800000"));
     // A Piece kind once bought stays listed, with " 0" when sold out.
-    for (int k = 1; k <= kBuyableKinds; ++k) {
-        const StrainEntry& e = StrainCatalogue[k];
-        if (e.kind != 1 || e.avgBuyPrice == 0)
-            continue;
-        ListBox1->add(QStringLiteral(" ") + e.name);
-        ListBox2->add(QStringLiteral(" ") + num(e.stock));
-        ListBox3->add(QStringLiteral(" ") + num(e.avgBuyPrice));
-    }
+    for (int k = 1; k <= kBuyableKinds; ++k)
+        if (StrainCatalogue[k].kind == 1 && StrainCatalogue[k].avgBuyPrice != 0)
+            addRow(StrainCatalogue[k]);
 }
 
 void TForm4::Button1Click()
@@ -106,18 +103,20 @@ void TForm4::Button1Click()
     closeForm();
 }
 
+void TForm4::showview(bool grass)
+{
+    setWindowTitle(grass ? QStringLiteral("Grass in ya wardrobe") : QStringLiteral("Piece in ya wardrobe"));
+    Edit1->setText(grass ? QStringLiteral(" Grass") : QStringLiteral(" Piece"));
+    clearall();
+    if (grass)
+        dograss();
+    else
+        dopiece();
+}
+
 void TForm4::Button2Click()
 {
-    clearall();
-    if (windowTitle() == QStringLiteral("Grass in ya wardrobe")) {
-        dopiece();
-        setWindowTitle(QStringLiteral("Piece in ya wardrobe"));
-        Edit1->setText(QStringLiteral(" Piece"));
-    } else {
-        dograss();
-        setWindowTitle(QStringLiteral("Grass in ya wardrobe"));
-        Edit1->setText(QStringLiteral(" Grass"));
-    }
+    showview(windowTitle() != QStringLiteral("Grass in ya wardrobe"));
 }
 
 void TForm4::ListBox1Click()
@@ -151,19 +150,13 @@ void openWardrobe(TForm2* owner)
 void TForm2::Edit9Click()
 {
     openWardrobe(this);
-    Form4->setWindowTitle(QStringLiteral("Grass in ya wardrobe"));
-    Form4->Edit1->setText(QStringLiteral(" Grass"));
+    Form4->showview(true);
     Form4->show();
-    Form4->clearall();
-    Form4->dograss();
 }
 
 void TForm2::Edit8Click()
 {
     openWardrobe(this);
-    Form4->setWindowTitle(QStringLiteral("Piece in ya wardrobe"));
-    Form4->Edit1->setText(QStringLiteral(" Piece"));
-    Form4->clearall();
-    Form4->dopiece();
+    Form4->showview(false);
     Form4->show();
 }

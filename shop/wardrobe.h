@@ -2,6 +2,8 @@
 #pragma once
 #include "ui/gamewindow.h"
 
+struct StrainEntry;
+
 class Field;
 class ListBox;
 class QPushButton;
@@ -15,6 +17,8 @@ public:
     void Button1Click();   // "Ok"
     void Button2Click();   // "Change"
     void ListBox1Click();
+    // Titles, header and lists for the Grass view or the Piece view.
+    void showview(bool grass);
 
     Field* Edit1;          // " Name" / " Grass" / " Piece"
     Field* Edit2;          // " gramms"
@@ -31,4 +35,5 @@ protected:
 
 private:
     void colour(const QString& colour);
+    void addRow(const StrainEntry& e);
 };

@@ -28,6 +28,15 @@ constexpr Region kRegions[8] = {
     {12, 13}, // "Arabian"
 };
 
+// The type icons beside the rows go before the lists are filled again.
+void hideicons(TForm2* w)
+{
+    for (int i = 0; i < 4; ++i) {
+        w->grassIcons[i]->hide();
+        w->pieceIcons[i]->hide();
+    }
+}
+
 // The buyable kind whose name is exactly `name`, or 0.
 int kindByName(const QString& name)
 {
@@ -41,10 +50,7 @@ int kindByName(const QString& name)
 void TForm2::Button2Click()
 {
     Button1->setEnabled(true);
-    for (int i = 0; i < 4; ++i) {
-        grassIcons[i]->hide();
-        pieceIcons[i]->hide();
-    }
+    hideicons(this);
     Animate1->hide();
     if (game.daysLeft == 30 && (stockTotal(0) == 0 || stockTotal(1) == 0)) {
         autocentre();
@@ -121,10 +127,7 @@ void TForm2::machdieicons()
 
 void TForm2::TabControl1Change()
 {
-    for (int i = 0; i < 4; ++i) {
-        grassIcons[i]->hide();
-        pieceIcons[i]->hide();
-    }
+    hideicons(this);
     clearbuywindows();
     selectactivedopes();
     SpinEdit1->setValue(0);

@@ -2,6 +2,7 @@
 #include "supply/service.h"
 #include "core/gamestate.h"
 #include "core/numbers.h"
+#include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
 #include <QCheckBox>
@@ -15,6 +16,14 @@ const ShopService kServices[6] = {
     {20, 1.15},  // Free Shop T-Shirts
     {40, 1.19},  // a cleaning lady
 };
+
+void cancelservices()
+{
+    showmessage(QStringLiteral("You can afford no service anymore!"));
+    for (QCheckBox* service : Form2->serviceBoxes)
+        service->setChecked(false);
+    game.serviceCost = 0;
+}
 
 void TForm2::Button3Click()
 {
@@ -44,12 +53,8 @@ void TForm2::hideservice()
         autocentre();
         showmessage(QStringLiteral("Total per day : ") + num(game.serviceCost) + QStringLiteral(" Gulden"));
     }
-    if (game.money < 0 && game.serviceCost > 0) {
-        showmessage(QStringLiteral("You can afford no service anymore!"));
-        for (QCheckBox* service : serviceBoxes)
-            service->setChecked(false);
-        game.serviceCost = 0;
-    }
+    if (game.money < 0 && game.serviceCost > 0)
+        cancelservices();
     servicePanel->hide();
     for (QPushButton* b : {Button1, Button2, Button4, Button5, Button8})
         b->setEnabled(true);

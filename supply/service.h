@@ -7,3 +7,6 @@ struct ShopService {
 };
 
 extern const ShopService kServices[6];
+
+// In debt: every service goes at once, with the message.
+void cancelservices();

@@ -24,7 +24,6 @@ public:
     explicit Picture(const QString& name, QWidget* parent = nullptr);
 
     std::function<void()> onClick;
-    const QString& pictureName() const { return name; }
     const QImage& image();
 
 protected:

@@ -19,7 +19,6 @@ protected:
     // Windows without a close box refuse the system's close and Escape alike:
     // only their own buttons close them.
     void setNoCloseBox();
-    bool hasCloseBox() const { return closeBox; }
 
     virtual void FormClose() {}
     virtual void FormActivate() {}
