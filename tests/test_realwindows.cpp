@@ -9,7 +9,7 @@
 #include "shop/shopwindow.h"
 #include "shop/wardrobe.h"
 #include "supply/growwindow.h"
-#include "tests/fixture.h"
+#include "tests/realwindows.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
@@ -24,32 +24,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QThread>
-
-class RealWindows : public GameTest {
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            GTEST_SKIP() << "needs a real X display";
-        GameTest::SetUp();
-        Form24->showbackdrop();
-        Form2->centreOnScreen();
-        Form2->show();
-    }
-    // Lets the windows draw, then photographs the whole screen.
-    static void snap(const QString& name)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 400) {
-            QApplication::processEvents();
-            QThread::msleep(20);
-        }
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(folder);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-};
 
 TEST_F(RealWindows, ADayInTheShop)
 {
