@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,8 +186,10 @@ TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
         {"dontdel.res", "That is the high-score table itself"},
         {"./sub/../dontdel.res", "That is the high-score table itself"},
         {"no/such/folder/nistory.txt", "cannot be saved"},
+        {"pipe.txt", "cannot be saved (it is a pipe, not a file)"}, // and nothing waits on it
     };
     QDir().mkdir(QStringLiteral("sub"));
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         fakes().messages.clear();
