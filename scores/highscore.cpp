@@ -5,15 +5,11 @@
 #include "scores/scoreline.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <utility>
-
-const QString kScoreTableFile = QStringLiteral("dontdel.res");
 
 namespace {
 
@@ -55,51 +51,62 @@ void insertBlankSecondRow(ListBox* list)
     list->insertItem(1, QString());
 }
 
+// The table file's place, for telling the player where to look.
+QString whereIs(const QString& name)
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(name));
+}
+
+// The messages about a table file in trouble. Each is the same whenever the
+// same trouble is met, so that it is told once while it lasts.
+QString tableUnreadable(const QString& why)
+{
+    return QStringLiteral("The high-score table %1 cannot be read (%2).\n"
+                          "It is left as it is, and no score can be added to it.")
+        .arg(whereIs(kScoreTableFile), why);
+}
+
+QString tableDamagedNotKept(const QString& why)
+{
+    return QStringLiteral("The high-score table %1 is damaged, and no copy of it could be kept (%2).\n"
+                          "It is left as it is, and no score can be added to it.")
+        .arg(whereIs(kScoreTableFile), why);
+}
+
+QString tableNotSaved(const QString& why)
+{
+    return QStringLiteral("The high-score table %1 cannot be saved (%2).\n"
+                          "The table on disk stays as it was, and no new score is added to it.")
+        .arg(whereIs(kScoreTableFile), why);
+}
+
+QString tableKeptAs(const QString& copy)
+{
+    return QStringLiteral("\nThe damaged file is kept as %1.").arg(whereIs(copy));
+}
+
+QString tableRepaired(const ScoreTable& read, const QString& copy)
+{
+    QString kept;
+    if (read.entries == 0)
+        kept = QStringLiteral("No entry could be read from it, so it starts again as an empty table.");
+    else if (read.entries == 1)
+        kept = QStringLiteral("It keeps the one entry found in it.");
+    else if (read.entries <= kKept)
+        kept = QStringLiteral("It keeps all %1 entries found in it.").arg(read.entries);
+    else
+        kept = QStringLiteral("It keeps the ten best of the %1 entries found in it.").arg(read.entries);
+    if (read.strayLines == 1)
+        kept += QStringLiteral(" One line held no entry.");
+    else if (read.strayLines > 1)
+        kept += QStringLiteral(" %1 lines held no entry.").arg(read.strayLines);
+    if (read.cut)
+        kept += QStringLiteral(" The file was far too long: only its first %1 KiB were read.").arg(kTableReadLimit / 1024);
+    return QStringLiteral("The high-score table %1 was damaged and has been repaired.\n")
+        .arg(whereIs(kScoreTableFile)) + kept + tableKeptAs(copy);
+}
+
 } // namespace
-
-TableRead readScoreTable(QStringList& lines, QString& problem)
-{
-    lines.clear();
-    TableRead how = TableRead::Read;
-    QFile file(kScoreTableFile);
-    QByteArray bytes;
-    if (!file.exists()) {
-        how = TableRead::Missing;
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        how = TableRead::Unreadable;
-    } else {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            how = TableRead::Unreadable;
-    }
-    if (how == TableRead::Unreadable) {
-        problem = QStringLiteral("The high-score table %1 cannot be read (%2).\n"
-                                 "It is left as it is; this game's score is not added to it.")
-                      .arg(kScoreTableFile, QFileInfo(file).isDir() ? QStringLiteral("it is a folder")
-                                                                         : file.errorString());
-        bytes.clear();
-    }
-    for (QByteArray line : bytes.split('\n')) {
-        if (lines.size() == kKept)
-            break;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines << tidyScoreLine(QString::fromLatin1(line));
-    }
-    // Lines the file lacks (and the empty piece after its last line break) are placeholders.
-    while (lines.size() < kKept)
-        lines << placeholderScoreLine();
-    return how;
-}
-
-bool saveWhole(const QString& name, const QByteArray& bytes, QString& error)
-{
-    QSaveFile file(name);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
-}
 
 TForm13::TForm13() : GameWindow(QStringLiteral("The highest scores on this CPU"))
 {
@@ -166,6 +173,25 @@ void TForm13::report(const QString& problem)
     lastProblem = problem;
 }
 
+void TForm13::showTable(const QStringList& lines)
+{
+    ListBox1->clear();
+    ListBox2->clear();
+    for (int i = kKept - 1; i >= 0; --i) {
+        if (lines.isEmpty()) {
+            addRow(ListBox1, QString());
+            addRow(ListBox2, QString());
+            continue;
+        }
+        const ScoreLine entry = readScoreLine(lines[i]);
+        addRow(ListBox1, shownName(entry.name));
+        addRow(ListBox2, QString::number(entry.score));
+    }
+    insertBlankSecondRow(ListBox1);
+    insertBlankSecondRow(ListBox2);
+    game.lowestListedScore = lines.isEmpty() ? 0 : readScoreLine(lines[0]).score;
+}
+
 void TForm13::hiloadin()
 {
     game.newEntryMerged = 0;
@@ -174,16 +200,24 @@ void TForm13::hiloadin()
     else
         game.pendingScoreLine = placeholderScoreLine();
 
-    QStringList fileLines;
-    QString problem;
-    const TableRead how = readScoreTable(fileLines, problem);
+    // Read without waiting and made sense of: ten lines, ascending. A missing
+    // file is an empty table and is written afresh.
+    const TableBytes file = readTableFile();
+    const ScoreTable read = parseScoreTable(file.bytes);
+    // A damaged file is kept aside before a repaired table replaces it; one
+    // that cannot be read is left alone, as writing over it could lose scores.
+    const bool damaged = file.how == TableRead::Read && read.damaged;
+    QString copy, error;
+    if (damaged)
+        copy = keepDamagedCopy(kScoreTableFile, error);
+    const bool mayWrite = file.how != TableRead::Unreadable && (!damaged || !copy.isEmpty());
 
     // Slots 1..10 hold the file's lines, slot 11 the new entry (or a placeholder).
     ScoreLine entry[12];
     for (int i = 1; i <= 11; ++i) {
         QString line;
         if (i <= kKept) {
-            line = fileLines[i - 1];
+            line = read.lines[i - 1];
         } else {
             line = game.pendingScoreLine;
             game.pendingScoreLine.clear();
@@ -198,30 +232,34 @@ void TForm13::hiloadin()
             if (entry[j].score < entry[i].score)
                 std::swap(entry[i], entry[j]);
 
-    // Best first; entry 1, the lowest of the eleven, is not shown.
-    ListBox1->clear();
-    ListBox2->clear();
-    for (int i = 11; i >= 2; --i) {
-        addRow(ListBox1, shownName(entry[i].name));
-        addRow(ListBox2, QString::number(entry[i].score));
-    }
-    insertBlankSecondRow(ListBox1);
-    insertBlankSecondRow(ListBox2);
+    // The ten kept lines, ascending; entry 1, the lowest of the eleven, is
+    // dropped. Lines the file already holds as they are need no writing.
+    QStringList kept;
+    for (int i = 2; i <= 11; ++i)
+        kept << entry[i].line;
+    const QByteArray bytes = tableBytes(kept);
+    bool saved = false;
+    if (mayWrite)
+        saved = (file.how == TableRead::Read && file.bytes == bytes) || saveWhole(kScoreTableFile, bytes, error);
 
-    game.lowestListedScore = entry[2].score;
+    QString problem;
+    if (file.how == TableRead::Unreadable)
+        problem = tableUnreadable(file.problem);
+    else if (damaged && copy.isEmpty())
+        problem = tableDamagedNotKept(error);
+    else if (!saved)
+        problem = tableNotSaved(error) + (damaged ? tableKeptAs(copy) : QString());
+    else if (damaged)
+        problem = tableRepaired(read, copy);
 
-    // The ten kept lines, ascending. A file that could not be read is left as
-    // it is: writing over it would lose the scores it holds.
-    if (how != TableRead::Unreadable) {
-        QByteArray bytes;
-        for (int i = 2; i <= 11; ++i)
-            bytes += entry[i].line.toLatin1() + "\r\n";
-        QString error;
-        if (!saveWhole(kScoreTableFile, bytes, error))
-            problem = QStringLiteral("The high-score table %1 cannot be saved (%2).\n"
-                                     "The table on disk stays as it was.")
-                          .arg(kScoreTableFile, error);
-    }
+    // The window shows what the file holds now: a new entry only once it is stored.
+    if (saved)
+        showTable(kept);
+    else if (file.how == TableRead::Unreadable)
+        showTable({});
+    else
+        showTable(read.lines);
+
     if (problem.isEmpty())
         lastProblem.clear();
     else
@@ -229,7 +267,8 @@ void TForm13::hiloadin()
 
     if (game.newEntryMerged == 1) {
         game.newEntryMerged = 0;
-        hisstory();
+        if (saved)
+            hisstory();
     }
 }
 

@@ -1,6 +1,7 @@
 // The ten best scores on this computer: the file "dontdel.res" and the
 // window "The highest scores on this CPU".
 #pragma once
+#include "scores/tablefile.h"
 #include "ui/gamewindow.h"
 #include <QStringList>
 
@@ -9,28 +10,14 @@ class Picture;
 class QHBoxLayout;
 class QPushButton;
 
-// The table file, in the working folder.
-extern const QString kScoreTableFile;
-
-// How reading the table file went.
-enum class TableRead { Read, Missing, Unreadable };
-
-// Reads the table file's ten lines, each tidied to 31 letters. Lines the file
-// does not have are placeholder lines, and so are all ten when the file is
-// missing or cannot be read (then `problem` says why).
-TableRead readScoreTable(QStringList& lines, QString& problem);
-
-// Writes a file whole: into a temporary file beside it, then renamed over it,
-// so that a crash or a full disk leaves the old file as it was. On failure
-// `error` says why.
-bool saveWhole(const QString& name, const QByteArray& bytes, QString& error);
-
 class TForm13 : public GameWindow {
 public:
     TForm13();
 
     // Reads the table, merges the line waiting in pendingScoreLine, sorts,
-    // fills the lists and writes the ten kept lines back.
+    // writes the ten kept lines back and fills the lists with what the file
+    // now holds. A damaged file is kept aside first and repaired; trouble is
+    // told in one message.
     void hiloadin();
     // The merge message.
     void hisstory();
@@ -58,6 +45,9 @@ public:
 private:
     // Says what went wrong with the table file, once while the same trouble lasts.
     void report(const QString& problem);
+    // Fills the lists, best first, from ten lines in ascending order; without
+    // lines (a table that cannot be read) the rows stay blank.
+    void showTable(const QStringList& lines);
 
     bool autoSizing = true;
     QString lastProblem;

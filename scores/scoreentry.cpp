@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "scores/highscore.h"
 #include "scores/scoreline.h"
+#include "scores/tablefile.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
@@ -52,6 +53,40 @@ QString capitals(const QString& text)
     for (QChar& c : out)
         c = c.toUpper();
     return out;
+}
+
+// A name is one line: control characters (line breaks, tabs, escapes) and
+// line or paragraph separators never stay in it.
+QString oneLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const QChar::Category kind = c.category();
+        if (kind != QChar::Other_Control && kind != QChar::Separator_Line && kind != QChar::Separator_Paragraph)
+            out += c;
+    }
+    return out;
+}
+
+// Holds a name field to one line, however its text comes in: typed, pasted,
+// dropped or set by the game. `shape` is the field's own rule on top of it.
+void keepToOneLine(QLineEdit* field, QString (*shape)(const QString&))
+{
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, shape](const QString& text) {
+        const QString wanted = shape(oneLine(text));
+        if (wanted != text) {
+            // The cursor stays behind the same character.
+            const qsizetype at = oneLine(text.left(field->cursorPosition())).size();
+            field->setText(wanted);
+            field->setCursorPosition(int(at));
+        }
+    });
+}
+
+QString asTyped(const QString& text)
+{
+    return text;
 }
 
 qsizetype characters(const QString& text)
@@ -143,14 +178,7 @@ TForm20::TForm20() : GameWindow(QStringLiteral("That was good."))
     grid->setColumnStretch(1, 1);
     setFocusProxy(might);
 
-    connect(might, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString upper = capitals(text);
-        if (upper != text) {
-            const int at = might->cursorPosition();
-            might->setText(upper);
-            might->setCursorPosition(at);
-        }
-    });
+    keepToOneLine(might, capitals);
     connect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
 
     // The banner runs from the start, also while the window is hidden.
@@ -180,7 +208,10 @@ void TForm20::Timer1Timer()
     }
     void (TForm20::*const show[5])() = {nullptr, &TForm20::showhs1, &TForm20::showhs2, &TForm20::showhs3,
                                         &TForm20::showhs4};
-    (this->*show[kBannerOrder[game.bannerTick]])();
+    // The picture's number in a local of its own: GCC 12 at -O0 with bounds
+    // checking misreads the index when it is looked up inside the call.
+    const int picture = kBannerOrder[game.bannerTick];
+    (this->*show[picture])();
 }
 
 void TForm20::encodeScoreLine()
@@ -255,9 +286,9 @@ void TForm21::Button2Click()
     // Read the table before the dialog: whatever folder the dialog visits, the
     // table is the one beside the game, and the game goes back there afterwards.
     const QString home = QDir::currentPath();
-    QStringList table;
-    QString ignored; // an unreadable table was reported by the table itself; the file gets placeholders
-    readScoreTable(table, ignored);
+    // Never waits on the table, whatever it is; one that cannot be read was
+    // reported by the table itself, and the file gets placeholders.
+    const QStringList table = parseScoreTable(readTableFile().bytes).lines;
     const QString target = savefilename(kScoreFileName, QStringLiteral("Text files (*.txt);;All files (*)"));
     QDir::setCurrent(home);
     if (target.isEmpty())
@@ -268,7 +299,7 @@ void TForm21::Button2Click()
         return;
     }
     QByteArray bytes;
-    for (const QString& line : scoreFileLines(Form33->Edit1->text(), table))
+    for (const QString& line : scoreFileLines(oneLine(Form33->Edit1->text()), table))
         bytes += line.toUtf8() + "\r\n";
     QString error;
     if (!saveWhole(target, bytes, error)) {
@@ -307,6 +338,7 @@ TForm33::TForm33() : GameWindow(QStringLiteral("Your Name"))
     grid->addWidget(Edit1, 1, 0);
     grid->addWidget(Button1, 1, 1);
     setFocusProxy(Edit1);
+    keepToOneLine(Edit1, asTyped);
 
     connect(Button1, &QPushButton::clicked, this, &TForm33::Button1Click);
 }

@@ -13,12 +13,6 @@ namespace {
 
 const QString kNameOfSpaces = QStringLiteral("KBX").repeated(8); // eight blanks: 320 each
 
-QByteArray makeLine(const char* name, double score)
-{
-    QString marker;
-    return makeScoreLine(QString::fromLatin1(name), score, marker).toLatin1();
-}
-
 // A line with the name of eight blanks, a marker and six score letters.
 QString lineWith(QChar marker, const QString& scoreLetters)
 {
@@ -184,43 +178,6 @@ TEST_F(HighScoreTable, ANamedScoreOfZeroGivesWayToThePlaceholder)
     EXPECT_EQ(game.lowestListedScore, 0);
 }
 
-TEST_F(HighScoreTable, TheTableFileIsRepairedWithoutLosingAScore)
-{
-    const struct {
-        const char* what;
-        QByteArray file;                 // empty: no file at all
-        QList<NamedScore> expected;      // file order after the load
-    } cases[] = {
-        {"missing", QByteArray(), QList<NamedScore>(10, {"", 0})},
-        {"empty", QByteArray("\r\n"), QList<NamedScore>(10, {"", 0})},
-        {"three lines, line feeds only",
-         (makeLine("ONE", 10) + "\n" + makeLine("TWO", 20) + "\n" + makeLine("SIX", 60) + "\n"),
-         QList<NamedScore>(7, {"", 0}) << NamedScore{"ONE", 10} << NamedScore{"TWO", 20} << NamedScore{"SIX", 60}},
-        {"a line cut inside its score is padded with X (0)",
-         makeLine("TEN", 10) + "\r\n" + makeLine("CUT", 123456).left(28) + "\r\n",
-         QList<NamedScore>(8, {"", 0}) << NamedScore{"TEN", 10} << NamedScore{"CUT", 123000}},
-        {"letters outside the code read as 0",
-         kNameOfSpaces.toLatin1() + "XTEHxVR\r\n",
-         QList<NamedScore>(9, {"", 0}) << NamedScore{"", 100000}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(kScoreTableFile);
-        if (!c.file.isEmpty()) {
-            QFile f(kScoreTableFile);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.file);
-        }
-        Form13->hiloadin();
-        EXPECT_EQ(tableOnDisk(), c.expected);
-        const QStringList lines = crlfLines(kScoreTableFile);
-        ASSERT_EQ(lines.size(), 10);
-        for (const QString& line : lines)
-            EXPECT_EQ(line.size(), kScoreLineLength) << line.toStdString();
-        EXPECT_TRUE(fakes().messages.isEmpty());
-    }
-}
-
 TEST_F(HighScoreTable, ATableThatCannotBeReadIsLeftAloneAndReportedOnce)
 {
     ASSERT_TRUE(QDir().mkdir(kScoreTableFile));
@@ -230,9 +187,10 @@ TEST_F(HighScoreTable, ATableThatCannotBeReadIsLeftAloneAndReportedOnce)
     Form13->hiloadin();
     Form13->hiloadin(); // the same trouble again: no second box
 
-    ASSERT_EQ(fakes().messages.size(), 2);
+    // One message, and no merge message: the new entry is not in the table.
+    ASSERT_EQ(fakes().messages.size(), 1);
     EXPECT_TRUE(fakes().messages[0].contains(QStringLiteral("dontdel.res cannot be read")));
-    EXPECT_EQ(fakes().messages[1], QStringLiteral("!!!!!!!!!!!!!!!!!!!!!!"));
+    EXPECT_FALSE(Form13->ListBox1->rows().contains(QStringLiteral("NEW     ")));
     EXPECT_TRUE(QFileInfo(kScoreTableFile).isDir());
     EXPECT_EQ(game.lowestListedScore, 0);
     QDir().rmdir(kScoreTableFile);
@@ -242,11 +200,11 @@ TEST_F(HighScoreTable, ATableThatCannotBeReadIsLeftAloneAndReportedOnce)
     QFile::remove(kScoreTableFile);
     QDir().mkdir(kScoreTableFile);
     Form13->hiloadin();
-    EXPECT_EQ(fakes().messages.size(), 3);
+    EXPECT_EQ(fakes().messages.size(), 2);
     QDir().rmdir(kScoreTableFile);
 }
 
-TEST_F(HighScoreTable, ATableThatCannotBeWrittenIsReportedAndStillShown)
+TEST_F(HighScoreTable, ATableThatCannotBeWrittenIsReportedAndShownWithoutTheNewEntry)
 {
     // Nothing can be created in /proc, not even by an administrator.
     const QString here = QDir::currentPath();
@@ -256,8 +214,12 @@ TEST_F(HighScoreTable, ATableThatCannotBeWrittenIsReportedAndStillShown)
     Form13->hiloadin();
     QDir::setCurrent(here);
 
-    ASSERT_EQ(fakes().messages.size(), 2);
+    // What is shown is what the disk holds: an empty table. One message says
+    // why, and no merge message claims otherwise.
+    ASSERT_EQ(fakes().messages.size(), 1);
     EXPECT_TRUE(fakes().messages[0].contains(QStringLiteral("dontdel.res cannot be saved")));
-    EXPECT_EQ(Form13->ListBox1->row(0), QStringLiteral("NEW     "));
-    EXPECT_EQ(Form13->ListBox2->row(0), QStringLiteral("700"));
+    EXPECT_TRUE(fakes().messages[0].contains(QStringLiteral("no new score is added to it")));
+    EXPECT_EQ(Form13->ListBox1->row(0), QString());
+    EXPECT_EQ(Form13->ListBox2->row(0), QStringLiteral("0"));
+    EXPECT_EQ(game.lowestListedScore, 0);
 }

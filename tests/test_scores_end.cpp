@@ -168,11 +168,14 @@ TEST_F(GameEnd, ATableFileInTroubleNeverStopsTheEnd)
 
     Form2->Button10Click();
 
-    ASSERT_EQ(fakes().messages.size(), 3);
+    // One message about the table; the table shown is not claimed to hold the
+    // new entry, and no merge message says it does.
+    ASSERT_EQ(fakes().messages.size(), 2);
     EXPECT_TRUE(fakes().messages[0].contains(QStringLiteral("cannot be read")));
+    EXPECT_TRUE(fakes().messages[0].contains(QStringLiteral("no score can be added to it")));
     EXPECT_EQ(fakes().messages[1], ratingMessage(2000));
-    EXPECT_EQ(fakes().messages[2], kMerged);
-    EXPECT_EQ(tableNames.first(), QStringLiteral("BO      "));
+    EXPECT_FALSE(tableNames.contains(QStringLiteral("BO      ")));
+    EXPECT_FALSE(tableScores.contains(QStringLiteral("2000")));
     EXPECT_TRUE(QFileInfo(kScoreTableFile).isDir());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(game.money, 550);
@@ -180,8 +183,8 @@ TEST_F(GameEnd, ATableFileInTroubleNeverStopsTheEnd)
     // A new look at the table tells of the trouble again.
     script(Form13, [] { Form13->Button1Click(); });
     Form2->HighScore1Click();
-    ASSERT_EQ(fakes().messages.size(), 4);
-    EXPECT_EQ(fakes().messages[3], fakes().messages[0]);
+    ASSERT_EQ(fakes().messages.size(), 3);
+    EXPECT_EQ(fakes().messages[2], fakes().messages[0]);
 }
 
 TEST_F(GameEnd, RestartStartsANewGameWithoutARating)

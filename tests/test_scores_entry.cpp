@@ -7,8 +7,13 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <sys/stat.h>
 
 namespace {
 
@@ -181,8 +186,10 @@ TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
         {"dontdel.res", "That is the high-score table itself"},
         {"./sub/../dontdel.res", "That is the high-score table itself"},
         {"no/such/folder/nistory.txt", "cannot be saved"},
+        {"pipe.txt", "cannot be saved (it is a pipe, not a file)"}, // and nothing waits on it
     };
     QDir().mkdir(QStringLiteral("sub"));
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         fakes().messages.clear();
@@ -218,4 +225,66 @@ TEST_F(NameEntry, WhatDoesNothingAndDoNotSaveWritesNothing)
     EXPECT_FALSE(Form21->isVisible());
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"ghv2.ini"}));
     EXPECT_EQ(readScoreLine(game.pendingScoreLine).name, QStringLiteral("ZOE     "));
+}
+
+TEST_F(NameEntry, ANameIsOneLineHoweverItComesIn)
+{
+    // Every way text reaches a name field: set by the game, typed (a key
+    // whose text holds more than one character), composed by an input
+    // method, pasted.
+    const QString forged = QStringLiteral("Jan\r\nScore : 999999\t\x1b\u2028!");
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit*)> put;
+    } ways[] = {
+        {"set", [&](QLineEdit* f) { f->setText(forged); }},
+        {"inserted", [&](QLineEdit* f) { f->insert(forged); }},
+        {"typed", [&](QLineEdit* f) {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier, forged);
+             QApplication::sendEvent(f, &key);
+         }},
+        {"composed", [&](QLineEdit* f) {
+             QInputMethodEvent commit;
+             commit.setCommitString(forged);
+             QApplication::sendEvent(f, &commit);
+         }},
+        {"pasted", [&](QLineEdit* f) {
+             QGuiApplication::clipboard()->setText(forged);
+             f->paste();
+         }},
+    };
+    for (const auto& way : ways) {
+        for (QLineEdit* field : {Form20->might, Form33->Edit1}) {
+            SCOPED_TRACE(std::string(way.how) + (field == Form20->might ? " into the name entry" : " into Your Name"));
+            field->setText(QStringLiteral("ab"));
+            way.put(field);
+            QString name = field == Form20->might ? QStringLiteral("ABJANSCORE : 999999!")
+                                                  : QStringLiteral("abJanScore : 999999!");
+            if (std::string(way.how) == "set")
+                name.remove(0, 2); // setting replaces what was there
+            EXPECT_EQ(field->text(), name);
+            EXPECT_EQ(field->cursorPosition(), name.size());
+        }
+    }
+
+    // The score file: the name as one line, 38 lines in all.
+    fakes().saveAnswer = QStringLiteral("nistory.txt");
+    Form20->might->clear();
+    enterName(forged, [this, &forged] {
+        script(Form33, [&forged] {
+            Form33->Edit1->insert(forged);
+            Form33->Button1Click();
+        });
+        Form21->Button2Click();
+    });
+    const QByteArray file = fileBytes(QStringLiteral("nistory.txt"));
+    EXPECT_EQ(file.count('\n'), 38);
+    EXPECT_EQ(file.count('\r'), 38);
+    const QStringList lines = crlfLines(QStringLiteral("nistory.txt"));
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(lines[2], QStringLiteral("Name  : JANSCORE : 999999!JanScore : 999999!"));
+    EXPECT_EQ(lines[3], QStringLiteral("Score : ") + QString::number(game.money));
+    for (const QString& line : lines)
+        for (QChar c : line)
+            EXPECT_GE(c.unicode(), 32) << line.toStdString();
 }

@@ -41,9 +41,21 @@ QImage decodeJpeg(const QByteArray& data)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    if (qint64(info.image_width) * qint64(info.image_height) > kMaxJpegPixels) {
+        jpeg_destroy_decompress(&info);
+        delete result;
+        return {};
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    *result = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (info.output_components == 3)
+        *result = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (result->isNull()) {
+        // Not three bytes a pixel, or no memory for it: no picture.
+        jpeg_destroy_decompress(&info);
+        delete result;
+        return {};
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = result->scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
