@@ -116,6 +116,8 @@ void TForm2::BonusBackgroundPicture1Click()
     Form32->adjustSize();
     const QRect over = frameGeometry();
     Form32->move(over.center() - QPoint(Form32->width() / 2, Form32->height() / 2));
+    // A key left from the last time stays, selected, so that typing replaces it.
+    Form32->Edit1->selectAll();
     Form32->Edit1->setFocus();
     showmodal(Form32);
 }
