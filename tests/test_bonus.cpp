@@ -75,11 +75,16 @@ TEST_F(BonusTest, TheKeyOpensThePictureTheMomentItIsComplete)
     script(Form32, [&] {
         type(Form32->Edit1, kBonusKey, [&] { modalsAfterEachKey << int(fakes().modals.size()); });
     });
-    Form2->BonusBackgroundPicture1->trigger();
-    // Form32 is up from the start; Form27 comes with the eighth key and not before.
-    EXPECT_EQ(modalsAfterEachKey, (QList<int>{1, 1, 1, 1, 1, 1, 1, 2}));
-    EXPECT_EQ(fakes().modals, (QList<QDialog*>{Form32, Form27}));
-    EXPECT_FALSE(Form32->isVisible()); // closed after the picture
+    // The second time the key from the first is still in the field; typing replaces it.
+    for (int time = 0; time < 2; ++time) {
+        modalsAfterEachKey.clear();
+        fakes().modals.clear();
+        Form2->BonusBackgroundPicture1->trigger();
+        // Form32 is up from the start; Form27 comes with the eighth key and not before.
+        EXPECT_EQ(modalsAfterEachKey, (QList<int>{1, 1, 1, 1, 1, 1, 1, 2}));
+        EXPECT_EQ(fakes().modals, (QList<QDialog*>{Form32, Form27}));
+        EXPECT_FALSE(Form32->isVisible()); // closed after the picture
+    }
     EXPECT_TRUE(fakes().messages.isEmpty());
 }
 

@@ -116,8 +116,8 @@ void TForm2::BonusBackgroundPicture1Click()
     Form32->adjustSize();
     const QRect over = frameGeometry();
     Form32->move(over.center() - QPoint(Form32->width() / 2, Form32->height() / 2));
-    // A key left from the last time stays, selected, so that typing replaces it.
-    Form32->Edit1->selectAll();
+    // A key left in the field from the last time comes up selected (a dialog
+    // gives its first field focus as the Tab key does), so typing replaces it.
     Form32->Edit1->setFocus();
     showmodal(Form32);
 }
