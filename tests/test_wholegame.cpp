@@ -270,6 +270,9 @@ bool WholeGameTest::playDays(int overtime)
         today = Day{};
         fakes().messages.clear();
         EXPECT_TRUE(Form2->Button1->isEnabled());
+        // The clock moves on while the player prepares the day; the day's
+        // captions reseed the generator from it.
+        fakes().msSinceMidnight += 61 * 1000 + 7;
         Form2->Button1->click(); // "Begin Day"
 
         if (today.razzia) {

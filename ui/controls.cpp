@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 
 QImage loadPicture(const QString& name)
 {
@@ -160,4 +161,26 @@ StepBox::StepBox(QWidget* parent) : QSpinBox(parent)
     lineEdit()->setReadOnly(true);
     lineEdit()->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+namespace {
+
+// Capitals letter by letter, so that a letter without a one-letter capital
+// ("ß") stays as it is and the cursor keeps its place.
+class CapitalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar& c : input)
+            c = c.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+CapitalsField::CapitalsField(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new CapitalsValidator(this));
 }

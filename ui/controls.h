@@ -103,3 +103,10 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A single-line text field that turns every letter into its capital as it is
+// typed or set: the field changes once, already in capitals.
+class CapitalsField : public QLineEdit {
+public:
+    explicit CapitalsField(QWidget* parent = nullptr);
+};

@@ -5,6 +5,8 @@
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <algorithm>
 #include <iterator>
@@ -77,12 +79,35 @@ const char* const kCredits[] = {
     " 4. Never ever abuse one of these drugs :",
     "     Heroin, Cocaine, Crack, chemical drugs, glue.",
     " 5. Do not smoke marihuana all day long.",
-    "",
+};
+
+// The notes on money, health and age, in the credits and in "Important !".
+const char* const kNotes[] = {
     "- GHV 2 is free: no add-ons, no advertising. The makers earn no money",
     "  from the game or from the web page.",
     "- GHV 2 does not want you to smoke marihuana.",
     "  Marihuana is not good for your health.",
     "- Because you could get drug addicted, you should be 18 to play this game.",
+};
+
+const char* const kKnownProblems[] = {
+    "GHV 2",
+    "",
+    "Known bugs:",
+    "",
+    "- A still picture instead of the animation in the main window means",
+    "  that the file ghv.avi is missing from the game folder or damaged.",
+    "  Put a good copy of ghv.avi back into the game folder.",
+    "",
+    "- On a Wayland desktop the game cannot move the mouse pointer,",
+    "  so AutoCursor has no effect there.",
+    "",
+    "- Without a window manager (a bare X server) the windows have no",
+    "  title bars, so they cannot be moved or closed with the mouse;",
+    "  the Escape key closes a window that has a close box.",
+    "",
+    "That are all bugs I know. If there is any further",
+    "problem please send a mail to scores@example.org",
 };
 
 template <size_t N> void fill(Memo* memo, const char* const (&lines)[N])
@@ -91,17 +116,34 @@ template <size_t N> void fill(Memo* memo, const char* const (&lines)[N])
         memo->add(QString::fromUtf8(line));
 }
 
+// A read-only memo just wide and tall enough for its lines.
+Memo* fittedMemo(const QStringList& lines)
+{
+    Memo* memo = new Memo;
+    memo->setLines(lines);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, memo->fontMetrics().horizontalAdvance(line));
+    memo->setFixedSize(widest + 40, memo->fontMetrics().lineSpacing() * int(lines.size()) + 24);
+    return memo;
+}
+
+template <size_t N> QStringList linesOf(const char* const (&lines)[N])
+{
+    QStringList out;
+    for (const char* line : lines)
+        out << QString::fromUtf8(line);
+    return out;
+}
+
 } // namespace
 
 TForm3::TForm3() : GameWindow(QStringLiteral("Credits"))
 {
-    Memo1 = new Memo;
-    fill(Memo1, kCredits);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    int widest = 0;
-    for (const char* line : kCredits)
-        widest = std::max(widest, Memo1->fontMetrics().horizontalAdvance(QString::fromUtf8(line)));
-    Memo1->setMinimumSize(widest + 40, Memo1->fontMetrics().lineSpacing() * int(std::size(kCredits)) + 24);
+    Memo1 = fittedMemo(linesOf(kCredits) << QString() << linesOf(kNotes));
     Image1 = new Picture(QStringLiteral("credits"), QSize(140, 140));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -176,6 +218,32 @@ void TForm2::Shortgeneralintroduction1Click()
     game.timerHold = 0;
 }
 
-void TForm2::Knownproblems1Click() {}
+TForm26::TForm26() : GameWindow(QStringLiteral("Nobody is perfect"))
+{
+    Memo1 = fittedMemo(linesOf(kKnownProblems));
+    auto* box = new QVBoxLayout(this);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    box->addWidget(Memo1);
+}
 
-void TForm2::ImportantRead1Click() {}
+TForm40::TForm40() : GameWindow(QStringLiteral("Important !"))
+{
+    Memo1 = fittedMemo(QStringList{QStringLiteral("Important :"), QString()} << linesOf(kNotes));
+    auto* box = new QVBoxLayout(this);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    box->addWidget(Memo1);
+}
+
+void TForm2::Knownproblems1Click()
+{
+    Form26->centreOnScreen();
+    showmodal(Form26);
+}
+
+void TForm2::ImportantRead1Click()
+{
+    // Where the window was designed to stand: towards the top left of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Form40->move(screen->availableGeometry().topLeft() + QPoint(160, 120));
+    showmodal(Form40);
+}

@@ -6,8 +6,6 @@ class Memo;
 class Picture;
 class QPushButton;
 
-class Picture;
-
 // "Credits": shown by "Quit" just before the program ends.
 class TForm3 : public GameWindow {
 public:
@@ -31,10 +29,11 @@ public:
     QPushButton* Button2;
 };
 
-// "Nobody is perfect"
+// "Nobody is perfect": the known problems.
 class TForm26 : public GameWindow {
 public:
-    TForm26() : GameWindow(QStringLiteral("Nobody is perfect")) {}
+    TForm26();
+    Memo* Memo1;
 };
 
 // "How to sell": selling hints beside a picture.
@@ -45,8 +44,9 @@ public:
     Memo* Memo1;
 };
 
-// "Important !"
+// "Important !": what the game is not, and who should not play it.
 class TForm40 : public GameWindow {
 public:
-    TForm40() : GameWindow(QStringLiteral("Important !")) {}
+    TForm40();
+    Memo* Memo1;
 };

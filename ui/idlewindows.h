@@ -2,35 +2,54 @@
 #pragma once
 #include "ui/gamewindow.h"
 
+class Memo;
+class QPushButton;
+
+// "Notepad": one editable memo.
 class TForm6 : public GameWindow {
 public:
-    TForm6() : GameWindow(QStringLiteral("Notepad")) {}
+    TForm6();
+    Memo* Memo1;
 };
+
+// An empty memo.
 class TForm9 : public GameWindow {
 public:
-    TForm9() : GameWindow(QStringLiteral("Form9")) {}
+    TForm9();
+    Memo* Memo1;
 };
+
 class TForm10 : public GameWindow {
 public:
-    TForm10() : GameWindow(QStringLiteral("Form10")) {}
+    TForm10();
 };
+
 class TForm19 : public GameWindow {
 public:
-    TForm19() : GameWindow(QStringLiteral("Form19")) {}
+    TForm19();
 };
+
+// Borderless and empty.
 class TForm28 : public GameWindow {
 public:
-    TForm28() : GameWindow(QStringLiteral("Form28")) { setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint); }
+    TForm28();
 };
+
+// Borderless and empty.
 class TForm29 : public GameWindow {
 public:
-    TForm29() : GameWindow(QStringLiteral("Form29")) { setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint); }
+    TForm29();
 };
+
 class TForm39 : public GameWindow {
 public:
-    TForm39() : GameWindow(QStringLiteral("Form39")) {}
+    TForm39();
 };
+
+// Help on the internet score; its button does nothing.
 class TForm42 : public GameWindow {
 public:
-    TForm42() : GameWindow(QStringLiteral("Form42")) {}
+    TForm42();
+    Memo* Memo1;
+    QPushButton* Button1;      // "Close this window"
 };

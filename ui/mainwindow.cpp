@@ -237,6 +237,9 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
 
     // --- the animation area shares the middle with the two panels
     Animate1 = new VideoArea;
+    // The clip is opened once, from the game's folder, when the window is made;
+    // without it the animation area keeps its still picture.
+    Animate1->open(QStringLiteral("ghv.avi"));
     auto* middle = new QGridLayout;
     middle->addWidget(Animate1, 0, 0);
     middle->addWidget(buyPanel, 0, 0);

@@ -96,6 +96,7 @@ public:
     void logonr2();
     void logonr3();
     void logonr4();
+    void showlogo(Picture* shown); // one logo picture on show, the other four hidden
     void Timer2Timer();       // the title logo, every 1500 ms
     void Image2Click();
     void Pause1Click();

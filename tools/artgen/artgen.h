@@ -24,6 +24,21 @@ struct ArtRegistrar {
     }
 };
 
+// Files that are not one picture (the clip): `make` gives the whole file.
+struct ArtFile {
+    QString name;            // the file name in the output folder, e.g. "ghv.avi"
+    std::function<QByteArray()> make;
+};
+
+std::vector<ArtFile>& artfiles();
+
+struct FileRegistrar {
+    FileRegistrar(const char* name, std::function<QByteArray()> make)
+    {
+        artfiles().push_back({QString::fromLatin1(name), std::move(make)});
+    }
+};
+
 // --- the house style: warm wood, cream, leaf green, brick and canal blue
 namespace art {
 inline const QColor woodDark{0x3b, 0x26, 0x15};

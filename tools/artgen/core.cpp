@@ -1,4 +1,4 @@
-// The launcher, the backdrop, the main window's title, first picture and still.
+// The launcher, the backdrop, the main window's first picture and the animation still.
 #include "tools/artgen/artgen.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -228,20 +228,6 @@ void animationStill(QPainter& p, QSizeF s)
     vignette(p, s, 0.45);
 }
 
-// The title logo; `frame` 0..4 turns the leaf and lights the letters.
-void titleLogo(QPainter& p, QSizeF s, int frame)
-{
-    planks(p, QRectF(QPointF(0, 0), s), s.height() / 2, false, woodDark.lighter(140));
-    const QColor letters = frame == 0 ? cream : cream.lighter(100).toHsv();
-    QColor glow = gold;
-    glow.setAlpha(frame * 45);
-    p.fillRect(QRectF(QPointF(0, 0), s), QColor(glow.red(), glow.green(), glow.blue(), frame * 18));
-    signText(p, QRectF(28, 0, s.width() - 56, s.height()), QStringLiteral("H E R B H U S T L E"), s.height() * 0.62,
-             frame == 0 ? letters : gold.lighter(100 + frame * 10), woodDark);
-    cannabisLeaf(p, QPointF(16, s.height() - 2), s.height() * 0.75, -20 + frame * 10, leafLight);
-    cannabisLeaf(p, QPointF(s.width() - 16, s.height() - 2), s.height() * 0.75, 20 - frame * 10, leafLight);
-}
-
 void grassIcon(QPainter& p, QSizeF s)
 {
     p.fillRect(QRectF(QPointF(0, 0), s), cream);
@@ -269,11 +255,6 @@ ArtRegistrar a2("launcher2", {400, 280}, launcherInside);
 ArtRegistrar a3("backdrop", {1024, 768}, backdrop);
 ArtRegistrar a4("left01", {137, 185}, firstLeftPicture);
 ArtRegistrar a5("animation_still", {400, 260}, animationStill);
-ArtRegistrar a6("logo0", {385, 33}, [](QPainter& p, QSizeF s) { titleLogo(p, s, 0); });
-ArtRegistrar a7("logo1", {385, 33}, [](QPainter& p, QSizeF s) { titleLogo(p, s, 1); });
-ArtRegistrar a8("logo2", {385, 33}, [](QPainter& p, QSizeF s) { titleLogo(p, s, 2); });
-ArtRegistrar a9("logo3", {385, 33}, [](QPainter& p, QSizeF s) { titleLogo(p, s, 3); });
-ArtRegistrar a10("logo4", {385, 33}, [](QPainter& p, QSizeF s) { titleLogo(p, s, 4); });
 ArtRegistrar a11("icon_grass", {18, 18}, grassIcon);
 ArtRegistrar a12("icon_piece", {18, 18}, pieceIcon);
 

@@ -12,6 +12,12 @@ std::vector<Artwork>& artworks()
     return all;
 }
 
+std::vector<ArtFile>& artfiles()
+{
+    static std::vector<ArtFile> all;
+    return all;
+}
+
 // artgen [output folder] [picture names...]
 int main(int argc, char* argv[])
 {
@@ -36,6 +42,17 @@ int main(int argc, char* argv[])
         QFile out(folder + QLatin1Char('/') + a.name + QStringLiteral(".jpg"));
         const QByteArray jpeg = encodeJpeg(image, 88);
         if (jpeg.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+            return 1;
+        }
+        ++written;
+    }
+    for (const ArtFile& f : artfiles()) {
+        if (!only.isEmpty() && !only.contains(f.name))
+            continue;
+        QFile out(folder + QLatin1Char('/') + f.name);
+        const QByteArray bytes = f.make();
+        if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
             return 1;
         }

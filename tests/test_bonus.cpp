@@ -1,0 +1,271 @@
+// The bonus picture behind its key, saving it, and the training mode.
+#include "core/account.h"
+#include "core/gamestate.h"
+#include "shop/shopwindow.h"
+#include "tests/fixture.h"
+#include "ui/bonus.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/jpeg.h"
+#include "ui/mainwindow.h"
+#include "ui/platform.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The files in a folder, apart from the settings file every new game writes.
+QStringList filesIn(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QStringLiteral("ghv2.ini"));
+    return files;
+}
+
+// Types `text` into the field key by key, as a player does.
+void type(QWidget* field, const QString& text, const std::function<void()>& afterEach = {})
+{
+    for (QChar c : text) {
+        int key = c.toUpper().unicode();
+        Qt::KeyboardModifiers mods = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, mods, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, mods, QString(c));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+        if (afterEach)
+            afterEach();
+    }
+}
+
+QByteArray storedBonusPicture()
+{
+    QFile file(QStringLiteral(HERB_SOURCE_DIR "/assets/bonus.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts the platform's save dialog back as the fixture had it when the test ends.
+struct SaveDialogGuard {
+    std::function<QString(const QString&, const QString&)> saved = platform().savefilename;
+    ~SaveDialogGuard() { platform().savefilename = saved; }
+};
+
+} // namespace
+
+class BonusTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Form32->Edit1->clear();
+        Form43->Edit1->clear();
+        fakes().modals.clear();
+    }
+};
+
+TEST_F(BonusTest, TheKeyOpensThePictureTheMomentItIsComplete)
+{
+    Form2->show();
+    script(Form27, [] { Form27->closeForm(); });
+    QList<int> modalsAfterEachKey;
+    script(Form32, [&] {
+        type(Form32->Edit1, kBonusKey, [&] { modalsAfterEachKey << int(fakes().modals.size()); });
+    });
+    // The second time the key from the first is still in the field; typing replaces it.
+    for (int time = 0; time < 2; ++time) {
+        modalsAfterEachKey.clear();
+        fakes().modals.clear();
+        Form2->BonusBackgroundPicture1->trigger();
+        // Form32 is up from the start; Form27 comes with the eighth key and not before.
+        EXPECT_EQ(modalsAfterEachKey, (QList<int>{1, 1, 1, 1, 1, 1, 1, 2}));
+        EXPECT_EQ(fakes().modals, (QList<QDialog*>{Form32, Form27}));
+        EXPECT_FALSE(Form32->isVisible()); // closed after the picture
+    }
+    EXPECT_TRUE(fakes().messages.isEmpty());
+}
+
+TEST_F(BonusTest, OnlyTheExactKeyMatches)
+{
+    script(Form27, [] { Form27->closeForm(); });
+    Form32->show();
+    for (const char* text : {"R4T8J206", "r4t8j2067", " r4t8j206", "r4t8j20", "r4t8j206 ", ""}) {
+        Form32->Edit1->setText(QString::fromLatin1(text));
+        EXPECT_TRUE(fakes().modals.isEmpty()) << text;
+        EXPECT_TRUE(Form32->isVisible()) << text; // no word, no limit on tries
+    }
+    Form32->Edit1->setText(kBonusKey); // pasted at once
+    EXPECT_EQ(fakes().modals, QList<QDialog*>{Form27});
+    EXPECT_TRUE(fakes().messages.isEmpty());
+}
+
+TEST_F(BonusTest, TheStoredPictureIsABigJpeg)
+{
+    const QByteArray bytes = bonuspicture();
+    EXPECT_EQ(bytes, storedBonusPicture());
+    EXPECT_EQ(decodeJpeg(bytes).size(), QSize(1024, 768));
+    EXPECT_EQ(Form27->Image1->size(), QSize(249, 185));
+    EXPECT_EQ(Form27->Memo1->lines().first(), QStringLiteral("You got the"));
+    EXPECT_EQ(Form27->Memo1->lines().last(), QStringLiteral("(any changes are not allowed!)"));
+}
+
+TEST_F(BonusTest, SavingWritesThePictureByteForByte)
+{
+    SaveDialogGuard guard;
+    QString offered, filter;
+    QString answer;
+    platform().savefilename = [&](const QString& name, const QString& f) {
+        offered = name;
+        filter = f;
+        return answer;
+    };
+    const QString here = folder.path();
+    struct Case {
+        QString answer;   // what the player picks in the dialog
+        QString written;  // the file that must hold the picture
+        QString shown;    // the name the message gives
+    };
+    const Case cases[] = {
+        {here + QStringLiteral("/weed.jpg"), here + QStringLiteral("/weed.jpg"), here + QStringLiteral("/weed.jpg")},
+        // again, over the first
+        {here + QStringLiteral("/weed.jpg"), here + QStringLiteral("/weed.jpg"), here + QStringLiteral("/weed.jpg")},
+        // a name without a suffix gets the picture's
+        {here + QStringLiteral("/desktop"), here + QStringLiteral("/desktop.jpg"), here + QStringLiteral("/desktop.jpg")},
+        {QStringLiteral("relative.jpg"), here + QStringLiteral("/relative.jpg"), QStringLiteral("relative.jpg")},
+    };
+    for (const Case& c : cases) {
+        answer = c.answer;
+        fakes().messages.clear();
+        Form27->show();
+        Form27->Button1->click();
+        EXPECT_EQ(offered, QStringLiteral("weed.jpg"));
+        EXPECT_EQ(filter, QStringLiteral("Bilddatei (*.jpg)"));
+        QFile file(c.written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(c.written);
+        EXPECT_EQ(file.readAll(), storedBonusPicture());
+        EXPECT_EQ(fakes().messages, QStringList{QStringLiteral("Saved as : ") + c.shown});
+        EXPECT_FALSE(Form27->isVisible());
+    }
+    EXPECT_EQ(filesIn(here), (QStringList{QStringLiteral("desktop.jpg"), QStringLiteral("relative.jpg"),
+                                          QStringLiteral("weed.jpg")})); // nothing left over
+}
+
+TEST_F(BonusTest, ACancelOrAFailureWritesNothingAndKeepsTheWindow)
+{
+    SaveDialogGuard guard;
+    const QString here = folder.path();
+    const QString cases[] = {
+        QString(),                                           // cancelled
+        here + QStringLiteral("/no such folder/weed.jpg"),  // a folder that is not there
+        here + QStringLiteral("/pictures.jpg"),             // a folder, not a file
+    };
+    ASSERT_TRUE(QDir(here).mkdir(QStringLiteral("pictures.jpg")));
+    for (const QString& answer : cases) {
+        platform().savefilename = [&](const QString&, const QString&) { return answer; };
+        fakes().messages.clear();
+        Form27->show();
+        Form27->Button1Click();
+        EXPECT_TRUE(Form27->isVisible()) << qPrintable(answer);
+        EXPECT_TRUE(filesIn(here).isEmpty()) << qPrintable(answer);
+        if (answer.isEmpty()) {
+            EXPECT_TRUE(fakes().messages.isEmpty());
+        } else {
+            ASSERT_EQ(fakes().messages.size(), 1) << qPrintable(answer);
+            EXPECT_TRUE(fakes().messages[0].startsWith(QStringLiteral("The picture ")));
+            EXPECT_FALSE(fakes().messages[0].contains(QStringLiteral("Saved as")));
+        }
+        Form27->hide();
+    }
+}
+
+TEST_F(BonusTest, TheWorkingFolderIsTheSameAfterTheSave)
+{
+    SaveDialogGuard guard;
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    // The dialog wanders off to another folder, as a real one may.
+    platform().savefilename = [&](const QString&, const QString&) {
+        QDir::setCurrent(elsewhere.path());
+        return elsewhere.path() + QStringLiteral("/weed.jpg");
+    };
+    Form27->show();
+    Form27->Button1Click();
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_TRUE(QFile::exists(elsewhere.path() + QStringLiteral("/weed.jpg")));
+    EXPECT_FALSE(QFile::exists(before + QStringLiteral("/weed.jpg")));
+}
+
+TEST_F(BonusTest, TheTrainingWordTypedSmallTurnsTheGameIntoPractice)
+{
+    game.daysLeft = 25;
+    script(Form43, [] {
+        type(Form43->Edit1, QStringLiteral("testrun"));
+        EXPECT_EQ(Form43->Edit1->text(), QStringLiteral("TESTRUN"));
+        EXPECT_TRUE(Form43->isVisible()); // it stays open until the player closes it
+        Form43->closeForm();
+    });
+    Form2->TrainingMode1->trigger();
+    EXPECT_EQ(game.trainingMode, 1);
+    EXPECT_EQ(game.daysLeft, 100000.0);
+    EXPECT_EQ(fakes().messages, QStringList{QStringLiteral("You will have unlimited days + be free from Mafias rising Tax. "
+                                                           "IT IS NO MORE POSSIBLE TO GET A HIGHSCORE !!!")});
+    EXPECT_EQ(Form2->Edit7->text(), QStringLiteral(" 100000"));
+
+    // Once on, the menu entry does nothing.
+    fakes().modals.clear();
+    Form2->TrainingMode1->trigger();
+    EXPECT_TRUE(fakes().modals.isEmpty());
+}
+
+TEST_F(BonusTest, TrainingNeedsMoreThanOneDayLeft)
+{
+    struct Case {
+        double days;
+        bool starts;
+    };
+    for (const Case& c : {Case{31, true}, Case{2, true}, Case{1.5, true}, Case{1, false}, Case{0, false}, Case{-4, false}}) {
+        game.daysLeft = c.days;
+        game.trainingMode = 0;
+        fakes().messages.clear();
+        Form43->Edit1->clear();
+        Form43->Edit1->setText(QStringLiteral("TESTRUN"));
+        EXPECT_EQ(game.trainingMode, c.starts ? 1 : 0) << c.days;
+        EXPECT_EQ(game.daysLeft, c.starts ? 100000.0 : c.days) << c.days;
+        ASSERT_EQ(fakes().messages.size(), 1) << c.days;
+        if (!c.starts) {
+            EXPECT_EQ(fakes().messages[0], QStringLiteral("You must have more than 1 Day left to start the Training Mode!!!"));
+        }
+    }
+    // Other words do nothing.
+    game.trainingMode = 0;
+    game.daysLeft = 12;
+    fakes().messages.clear();
+    for (const char* word : {"TEST", "TESTRUNS", "TESTRUN!", "TEST RUN"}) {
+        Form43->Edit1->setText(QString::fromLatin1(word));
+        EXPECT_EQ(game.trainingMode, 0) << word;
+    }
+    EXPECT_TRUE(fakes().messages.isEmpty());
+}
+
+TEST_F(BonusTest, ATrainingDayStandsStillWithoutRisingTaxOrRazzia)
+{
+    game.daysLeft = 3;
+    Form43->Edit1->setText(QStringLiteral("TESTRUN"));
+    ASSERT_EQ(game.trainingMode, 1);
+    QStringList account;
+    script(Form7, [] { Form7->Button2Click(); });
+    script(Form14, [&account] {
+        account = Form14->Memo1->lines();
+        Form14->Memo1Click();
+    });
+    for (int day = 0; day < 3; ++day) {
+        Form2->Button1Click();
+        EXPECT_EQ(game.daysLeft, 100000.0);
+        EXPECT_FALSE(account.join('\n').contains(QStringLiteral("rising"))) << day;
+        EXPECT_FALSE(Form2->Button10->isEnabled()); // "Quit now!" never comes
+        EXPECT_EQ(game.busted, 0);
+    }
+}

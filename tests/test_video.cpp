@@ -1,0 +1,292 @@
+// The clip: reading ghv.avi as tools/artgen writes it, refusing damaged and
+// foreign copies without a crash, and playing it once on a real timer.
+#include "tests/fixture.h"
+#include "ui/forms.h"
+#include "ui/jpeg.h"
+#include "ui/mainwindow.h"
+#include "ui/video.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kClipPath = QStringLiteral(HERB_SOURCE_DIR "/assets/ghv.avi");
+
+QByteArray artgenClip()
+{
+    QFile file(kClipPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+quint32 sizeAt(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+void setSizeAt(QByteArray& b, qsizetype at, quint32 value)
+{
+    qToLittleEndian(value, b.data() + at);
+}
+
+// Where each chunk of the file begins and ends, lists opened up.
+struct ChunkPlace {
+    QByteArray id;
+    qsizetype at, end;
+};
+
+void chunksIn(const QByteArray& b, qsizetype at, qsizetype end, QList<ChunkPlace>& out)
+{
+    while (at + 8 <= end) {
+        const QByteArray id = b.mid(at, 4);
+        const qsizetype size = sizeAt(b, at + 4);
+        out.append({id, at, at + 8 + size});
+        if (id == "LIST" || id == "RIFF")
+            chunksIn(b, at + 12, at + 8 + size, out);
+        at += 8 + size + (size & 1);
+    }
+}
+
+QList<ChunkPlace> chunksOf(const QByteArray& b)
+{
+    QList<ChunkPlace> out;
+    chunksIn(b, 0, b.size(), out);
+    return out;
+}
+
+QList<ChunkPlace> framesOf(const QByteArray& b)
+{
+    QList<ChunkPlace> frames;
+    for (const ChunkPlace& c : chunksOf(b))
+        if (c.id == "00dc")
+            frames << c;
+    return frames;
+}
+
+// The clip cut down to its first `count` frames, with the sizes of the file
+// and of its movie list put right, and without an index.
+QByteArray firstFrames(const QByteArray& whole, int count)
+{
+    const QList<ChunkPlace> frames = framesOf(whole);
+    const qsizetype end = frames[count - 1].end + (frames[count - 1].end & 1);
+    QByteArray b = whole.left(end);
+    for (const ChunkPlace& c : chunksOf(whole))
+        if (c.id == "LIST" && whole.mid(c.at + 8, 4) == "movi")
+            setSizeAt(b, c.at + 4, quint32(end - c.at - 8));
+    setSizeAt(b, 4, quint32(end - 8));
+    return b;
+}
+
+QString writeFile(const QString& folder, const QByteArray& bytes)
+{
+    const QString name = folder + QStringLiteral("/clip.avi");
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return name;
+}
+
+// Runs the event loop until `done` or `ms` have passed.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+} // namespace
+
+class ClipTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        whole = artgenClip();
+        ASSERT_FALSE(whole.isEmpty()) << "tools/artgen writes assets/ghv.avi";
+    }
+    QByteArray whole;
+};
+
+TEST_F(ClipTest, TheArtgenClipGivesEveryFrameAtItsSize)
+{
+    const AviClip clip(whole);
+    ASSERT_TRUE(clip.isValid());
+    EXPECT_EQ(clip.frameCount(), 40);
+    EXPECT_EQ(clip.frameInterval(), 125);
+    EXPECT_EQ(clip.frameSize(), QSize(448, 280));
+    for (int i = 0; i < clip.frameCount(); ++i)
+        ASSERT_EQ(clip.frame(i).size(), QSize(448, 280)) << "frame " << i;
+    EXPECT_NE(clip.frame(0), clip.frame(20)); // it moves
+    EXPECT_TRUE(clip.frame(-1).isNull());
+    EXPECT_TRUE(clip.frame(40).isNull());
+    EXPECT_EQ(AviClip::fromFile(kClipPath).frameCount(), 40);
+    // Without its index, and with only some of its frames, it still reads.
+    EXPECT_EQ(AviClip(firstFrames(whole, 3)).frameCount(), 3);
+}
+
+TEST_F(ClipTest, ACopyCutShortIsRefused)
+{
+    // At every chunk boundary, a byte either side of it, and anywhere in the headers.
+    QList<qsizetype> cuts;
+    for (const ChunkPlace& c : chunksOf(whole))
+        for (qsizetype at : {c.at, c.at + 4, c.at + 8, c.end})
+            for (qsizetype near : {at - 1, at, at + 1})
+                if (near >= 0 && near < whole.size())
+                    cuts << near;
+    for (qsizetype at = 0; at < 400; ++at)
+        cuts << at;
+    qsizetype index = -1;
+    for (const ChunkPlace& c : chunksOf(whole))
+        if (c.id == "idx1")
+            index = c.at;
+    ASSERT_GT(index, 0);
+    for (qsizetype at : cuts) {
+        QByteArray cut = whole.left(at);
+        EXPECT_FALSE(AviClip(cut).isValid()) << "cut at " << at;
+        // Also when the file's own size is made to agree with the cut: only
+        // the cut that leaves out just the index leaves a whole clip.
+        if (cut.size() >= 8) {
+            setSizeAt(cut, 4, quint32(cut.size() - 8));
+            EXPECT_EQ(AviClip(cut).isValid(), at == index) << "cut at " << at << " with the size put right";
+        }
+    }
+}
+
+TEST_F(ClipTest, DamagedAndForeignCopiesAreRefused)
+{
+    const QList<ChunkPlace> chunks = chunksOf(whole);
+    auto placeOf = [&](const char* id) {
+        for (const ChunkPlace& c : chunks)
+            if (c.id == id)
+                return c.at;
+        return qsizetype(-1);
+    };
+    const qsizetype strh = placeOf("strh"), strf = placeOf("strf");
+    const QList<ChunkPlace> frames = framesOf(whole);
+    qsizetype movi = -1;
+    for (const ChunkPlace& c : chunks)
+        if (c.id == "LIST" && whole.mid(c.at + 8, 4) == "movi")
+            movi = c.at;
+    ASSERT_GT(strh, 0);
+    ASSERT_GT(movi, 0);
+
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"an empty file", [](QByteArray& b) { b.clear(); }},
+        {"a JPEG picture", [](QByteArray& b) { b = encodeJpeg(QImage(32, 32, QImage::Format_RGB32)); }},
+        {"a sound file", [](QByteArray& b) { b.replace(8, 4, "WAVE"); }},
+        {"another codec", [&](QByteArray& b) { b.replace(strh + 12, 4, "XVID"); b.replace(strf + 8 + 16, 4, "XVID"); }},
+        {"no video stream", [&](QByteArray& b) { b.replace(strh + 8, 4, "auds"); }},
+        {"a frame that is not JPEG", [&](QByteArray& b) { b.replace(frames[5].at + 8, 8, "NOTAJPEG"); }},
+        {"a frame of another size", [&](QByteArray& b) {
+             const qsizetype sof = b.indexOf("\xff\xc0", frames[3].at + 8);
+             b[sof + 8] = char(b[sof + 8] + 1);
+         }},
+        {"a huge frame size", [&](QByteArray& b) { setSizeAt(b, frames[7].at + 4, 0xfffffff0u); }},
+        {"a huge movie list", [&](QByteArray& b) { setSizeAt(b, movi + 4, 0x7ffffff0u); }},
+        {"a huge file size", [](QByteArray& b) { setSizeAt(b, 4, 0xffffffffu); }},
+        {"a huge header size", [&](QByteArray& b) { setSizeAt(b, strh + 4, 0xffffff00u); }},
+        {"no frames", [&](QByteArray& b) {
+             for (const ChunkPlace& f : frames)
+                 b.replace(f.at, 4, "JUNK");
+         }},
+        {"a picture size too big", [&](QByteArray& b) { setSizeAt(b, strf + 8 + 4, 40000); }},
+        {"no headers", [](QByteArray& b) { b.replace(20, 4, "junk"); }},
+    };
+    for (const Case& c : cases) {
+        QByteArray copy = whole;
+        c.damage(copy);
+        const AviClip clip(copy);
+        EXPECT_FALSE(clip.isValid()) << c.what;
+        EXPECT_TRUE(clip.frame(0).isNull()) << c.what;
+    }
+}
+
+TEST_F(ClipTest, OnlyAPlainFileOfASaneSizeIsRead)
+{
+    const QString here = folder.path();
+    EXPECT_FALSE(AviClip::fromFile(here + QStringLiteral("/missing.avi")).isValid());
+    EXPECT_FALSE(AviClip::fromFile(here).isValid()); // a folder
+    const QString pipe = here + QStringLiteral("/pipe.avi");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(AviClip::fromFile(pipe).isValid()); // and it does not wait for a writer
+    QFile big(here + QStringLiteral("/big.avi"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(whole.left(64));
+    ASSERT_TRUE(big.resize(AviClip::kMaxFileSize + 1)); // sparse: costs no disk
+    big.close();
+    EXPECT_FALSE(AviClip::fromFile(big.fileName()).isValid());
+}
+
+TEST_F(ClipTest, PlaysOnceAtItsOwnRateOnARealTimer)
+{
+    VideoArea area;
+    ASSERT_TRUE(area.open(writeFile(folder.path(), firstFrames(whole, 3))));
+    const AviClip clip(firstFrames(whole, 3));
+    EXPECT_FALSE(area.playing()); // no timer runs before it plays
+    EXPECT_TRUE(area.currentFrame().isNull());
+
+    QElapsedTimer clock;
+    clock.start();
+    area.play();
+    EXPECT_TRUE(area.playing());
+    EXPECT_EQ(area.position(), 1); // the first frame shows at once
+    EXPECT_EQ(area.currentFrame(), clip.frame(0));
+    area.play(); // already playing: it plays on from where it stands
+    EXPECT_EQ(area.position(), 1);
+
+    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    EXPECT_GE(clock.elapsed(), 2 * 125 - 30);
+    EXPECT_EQ(area.position(), 3);
+    EXPECT_EQ(area.currentFrame(), clip.frame(2)); // it stands at its end
+
+    area.play(); // from its end it starts again
+    EXPECT_EQ(area.position(), 1);
+    EXPECT_EQ(area.currentFrame(), clip.frame(0));
+    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+}
+
+TEST_F(ClipTest, WithoutAClipTheStillPictureStays)
+{
+    VideoArea area;
+    EXPECT_FALSE(area.open(folder.path() + QStringLiteral("/ghv.avi")));
+    area.play();
+    EXPECT_FALSE(area.playing());
+    EXPECT_TRUE(area.currentFrame().isNull());
+
+    // A frame that begins like a JPEG but does not decode: the clip plays up
+    // to it, then gives up for good and the still picture comes back.
+    QByteArray damaged = firstFrames(whole, 3);
+    const ChunkPlace second = framesOf(damaged)[1];
+    const qsizetype tables = damaged.indexOf("\xff\xc4", second.at + 8);
+    ASSERT_GT(tables, 0);
+    for (qsizetype i = tables + 4; i < tables + 40; ++i)
+        damaged[i] = char(0xff);
+    ASSERT_TRUE(area.open(writeFile(folder.path(), damaged)));
+    area.play();
+    EXPECT_FALSE(area.currentFrame().isNull());
+    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    EXPECT_FALSE(area.hasClip());
+    EXPECT_TRUE(area.currentFrame().isNull());
+    area.play();
+    EXPECT_FALSE(area.playing());
+}
+
+TEST_F(ClipTest, TheMainWindowPlaysItsClip)
+{
+    ASSERT_TRUE(Form2->Animate1->open(kClipPath));
+    Form2->playvideo();
+    EXPECT_TRUE(Form2->Animate1->playing());
+    EXPECT_EQ(Form2->Animate1->position(), 1);
+    Form2->Animate1->open(QString()); // back to the still picture for the other tests
+    EXPECT_FALSE(Form2->Animate1->playing());
+}
