@@ -62,6 +62,9 @@ TForm11::TForm11() : GameWindow(QStringLiteral("Joint Building Contest"))
 
 void TForm11::FormShow()
 {
+    // The clock stands still while the window is away, so it is set back
+    // here: a run started before the first tick has its twenty seconds too.
+    jointTimeLeft = 20;
     Label2->setText(QStringLiteral("Time : 20"));
     Label3->setText(QStringLiteral("Price : 0"));
 }
@@ -142,7 +145,7 @@ void TForm11::Timer1Timer()
     }
     jointTimeLeft -= 1;
     Label2->setText(QStringLiteral("Time : ") + num(jointTimeLeft));
-    if (jointTimeLeft != 0)
+    if (jointTimeLeft > 0)
         return;
     // Time is up: the run stops here; its messages come once this tick is
     // over, so the clock goes on ticking while the player reads them.

@@ -380,12 +380,12 @@ TForm41::TForm41() : GameWindow(QStringLiteral("Form41"))
     Timer1->setInterval(100);
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);
-    closing = new QTimer(this);
-    closing->setSingleShot(true);
-    closing->setInterval(500);
+    closeDelay = new QTimer(this);
+    closeDelay->setSingleShot(true);
+    closeDelay->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TForm41::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm41::Timer2Timer);
-    connect(closing, &QTimer::timeout, this, &GameWindow::closeForm);
+    connect(closeDelay, &QTimer::timeout, this, &TForm41::introend);
     placepictures(0);
 }
 
@@ -403,12 +403,18 @@ void TForm41::placepictures(int step)
 
 void TForm41::reset()
 {
-    closing->stop();
+    closeDelay->stop();
     Timer1->stop();
     introTicks = 0;
     introRunning = 0;
     placepictures(0);
     Timer2->start();
+}
+
+void TForm41::introend()
+{
+    closeDelay->stop();
+    closeForm();
 }
 
 void TForm41::Timer2Timer()
@@ -423,7 +429,7 @@ void TForm41::Timer1Timer()
         introRunning = 0;
         introTicks = 0;
         // Half a second on the empty picture, then the contest.
-        closing->start();
+        closeDelay->start();
     }
     if (introRunning == 0) {
         placepictures(0);
@@ -446,7 +452,7 @@ void TForm41::hideEvent(QHideEvent* event)
 {
     Timer1->stop();
     Timer2->stop();
-    closing->stop();
+    closeDelay->stop();
     GameWindow::hideEvent(event);
 }
 

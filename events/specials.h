@@ -89,11 +89,13 @@ public:
     void reset();             // start sizes, counter 0, not running, start timer on
     void Timer1Timer();
     void Timer2Timer();
+    void introend();          // the half second is over: on to the contest
     Picture* Image1;          // top band
     Picture* Image2;          // middle banner
     Picture* Image3;          // bottom band
     QTimer* Timer1;           // 100 ms: moves the pictures
     QTimer* Timer2;           // 1000 ms: starts the run once
+    QTimer* closeDelay;       // the half second on the empty picture before closing
     uint8_t introRunning = 0;
     int32_t introTicks = 0;
 
@@ -103,5 +105,4 @@ protected:
 
 private:
     void placepictures(int step);
-    QTimer* closing;          // the half second before the window goes
 };
