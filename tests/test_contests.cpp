@@ -12,6 +12,9 @@ class ContestTest : public GameTest {
 protected:
     void SetUp() override
     {
+        // What earlier tests left in the event queue (a launcher's activation
+        // starts a new game) happens now, not inside this test's waits.
+        settle();
         GameTest::SetUp();
         game.money = 500;
         game.daysLeft = 20;

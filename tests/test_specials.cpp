@@ -15,6 +15,9 @@ class SpecialsTest : public GameTest {
 protected:
     void SetUp() override
     {
+        // What earlier tests left in the event queue (a launcher's activation
+        // starts a new game) happens now, not inside this test's waits.
+        settle();
         GameTest::SetUp();
         game.daysLeft = 20;
         game.money = 500;
