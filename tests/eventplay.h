@@ -35,11 +35,11 @@ inline void pressKey(QWidget* w, int key, const QString& text = QString())
     QApplication::sendEvent(w, &release);
 }
 
-// Runs what the windows queued for "after this slot" (messages of a timer slot).
+// Runs what the windows queued for "after this slot" (messages of a timer
+// slot), and nothing else: no timers, no window-system events.
 inline void settle()
 {
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 // The seed from which the day's draw Random(60) gives `r`; `more` may go on

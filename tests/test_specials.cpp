@@ -17,7 +17,7 @@ protected:
     {
         // What earlier tests left in the event queue (a launcher's activation
         // starts a new game) happens now, not inside this test's waits.
-        settle();
+        QCoreApplication::processEvents();
         GameTest::SetUp();
         game.daysLeft = 20;
         game.money = 500;
