@@ -41,6 +41,10 @@ TForm34::TForm34() : GameWindow(QStringLiteral("Are you high"))
     Edit1->setFont(title);
     Edit1->setFixedWidth(220);
     Edit1->setPlaceholderText(QStringLiteral("the 7 digits"));
+    // The field keeps its room while hidden: the window does not jump when it comes.
+    QSizePolicy keep = Edit1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Edit1->setSizePolicy(keep);
     Edit1->hide();
     Button1 = new QPushButton(kBegin);
     Button1->setDefault(true);
@@ -72,6 +76,10 @@ void TForm34::reset()
     digitCount = 0;
     Label2->clear();
     Edit1->clear();
+    // The field keeps its room while hidden: the window does not jump when it comes.
+    QSizePolicy keep = Edit1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Edit1->setSizePolicy(keep);
     Edit1->hide();
     Button1->setText(kBegin);
     Button1->setEnabled(true);

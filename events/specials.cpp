@@ -60,7 +60,9 @@ void TForm2::gotspecial()
         if (r >= 1)
             game.day15EventDone = 1;
         Form41->reset();
+        Form41->centreOnScreen();
         showmodal(Form41);
+        Form11->centreOnScreen();
         showmodal(Form11);
     } else if (r <= 5) {
         Form17->centreOnScreen();
@@ -126,7 +128,10 @@ TForm37::TForm37() : GameWindow(QStringLiteral("You got Sheep"))
     big.setPointSize(big.pointSize() + 2);
     big.setBold(true);
     Memo1->setFont(big);
-    Memo1->setFixedSize(240, QFontMetrics(big).lineSpacing() * 2 + 16);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics(big);
+    Memo1->setFixedSize(std::max(240, metrics.horizontalAdvance(QStringLiteral("Do you want to SELL your sheep")) + 24),
+                        metrics.lineSpacing() * 2 + 16);
     Button1 = new QPushButton(QStringLiteral("Yes"));
     Button2 = new QPushButton(QStringLiteral("No"));
     Button1->setDefault(true);

@@ -434,9 +434,7 @@ void contestHeader(QPainter& p, QSizeF s)
 {
     planks(p, whole(s), s.height() / 2, false, woodDark.lighter(135));
     p.fillRect(QRectF(0, s.height() - 3, s.width(), 3), gold.darker(130));
-    for (int i = 0; i < 4; ++i)
-        cannabisLeaf(p, QPointF(i < 2 ? 10 + i * 8 : s.width() - 10 - (i - 2) * 8, s.height() - 4), s.height() * 0.5,
-                     i < 2 ? 30 - i * 40 : -30 + (i - 2) * 40, leaf.darker(120));
+    p.fillRect(QRectF(0, 0, s.width(), s.height()), QColor(0, 0, 0, 40)); // calm behind the lines of text
 }
 
 void contestTable(QPainter& p, QSizeF s)
