@@ -113,6 +113,9 @@ TEST_F(SpecialsTest, EachDrawHasOneOutcomeAndThreeDaysForceTheirs)
         EXPECT_EQ(game.day15EventDone, c.done15After);
         EXPECT_EQ(game.day5EventDone, c.done5After);
         EXPECT_EQ(game.timerHold, 0);
+        // with the special over, none of its clocks wakes the game
+        for (QTimer* clock : {Form41->Timer1, Form41->Timer2, Form41->closeDelay, Form11->Timer1, Form34->Timer1, Form35->Timer1})
+            EXPECT_FALSE(clock->isActive());
     }
 }
 
