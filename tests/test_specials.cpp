@@ -8,6 +8,7 @@
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -16,8 +17,12 @@ protected:
     void SetUp() override
     {
         // What earlier tests left in the event queue (a launcher's activation
-        // starts a new game) happens now, not inside this test's waits.
+        // starts a new game, writing its settings file) happens now, in this
+        // test's folder, not inside this test's waits.
+        const QString start = QDir::currentPath();
+        QDir::setCurrent(folder.path());
         QCoreApplication::processEvents();
+        QDir::setCurrent(start);
         GameTest::SetUp();
         game.daysLeft = 20;
         game.money = 500;
