@@ -467,8 +467,8 @@ void contestStart(QPainter& p, QSizeF s)
     for (int i = 0; i < 3; ++i)
         p.drawRect(QRectF(i * 6, i * 4, 110, 40));
     p.restore();
-    bud(p, QPointF(s.width() * 0.2, s.height() * 0.72), 34, 5);
-    bud(p, QPointF(s.width() * 0.29, s.height() * 0.78), 26, 17);
+    bud(p, QPointF(s.width() * 0.16, s.height() * 0.8), 30, 5);
+    bud(p, QPointF(s.width() * 0.25, s.height() * 0.84), 24, 17);
     stopwatch(p, QPointF(s.width() * 0.83, s.height() * 0.26), 40, 0.2);
     p.save();
     p.translate(s.width() * 0.58, s.height() * 0.8);
@@ -477,7 +477,7 @@ void contestStart(QPainter& p, QSizeF s)
     p.restore();
     signBoard(p, QRectF(s.width() * 0.27, s.height() * 0.32, s.width() * 0.46, s.height() * 0.3), QStringLiteral("START"),
               s.height() * 0.16);
-    signText(p, QRectF(0, s.height() * 0.63, s.width(), 26), QStringLiteral("Click here when you are ready"), 17, cream, woodDark);
+    signText(p, QRectF(0, s.height() * 0.63, s.width(), 26), QStringLiteral("Click here or press Space when you are ready"), 17, cream, woodDark);
 }
 
 void contestDope(QPainter& p, QSizeF s)
