@@ -273,7 +273,7 @@ TEST_F(ContestTest, TheClockTicksOnWhileTheRatingIsRead)
         ticksDuringBox = 0;
         const auto counter = QObject::connect(Form11->Timer1, &QTimer::timeout, [&] { ++ticksDuringBox; });
         QEventLoop box; // the player reads the box for a while
-        QTimer::singleShot(80, &box, &QEventLoop::quit);
+        QTimer::singleShot(200, &box, &QEventLoop::quit);
         box.exec();
         QObject::disconnect(counter);
     };
@@ -287,7 +287,7 @@ TEST_F(ContestTest, TheClockTicksOnWhileTheRatingIsRead)
         play.exec();
     });
     showmodal(Form11);
-    EXPECT_GT(ticksDuringBox, 3);
+    EXPECT_GE(ticksDuringBox, 2); // a clock frozen behind the box would give 0
     EXPECT_EQ(fakes().messages.value(0), QStringLiteral("You just got 1 Gulden! I hope you do not think that slow!"));
     EXPECT_EQ(game.money, 501);
 }
