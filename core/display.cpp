@@ -9,7 +9,7 @@
 
 void TForm2::setupscreen()
 {
-    Edit5->setText(QStringLiteral(" ") + num(game.money));
+    showmoney();
     Edit7->setText(game.daysLeft >= 0 ? QStringLiteral(" ") + num(game.daysLeft) : num(game.daysLeft));
 
     Edit8->setText(num(stockTotal(1)));
@@ -20,6 +20,11 @@ void TForm2::setupscreen()
     const bool rowSelected = ListBox1->currentRow() != -1;
     Button6->setEnabled(rowSelected && SpinEdit1->value() >= 1);
     Button11->setEnabled(rowSelected);
+}
+
+void TForm2::showmoney()
+{
+    Edit5->setText(QStringLiteral(" ") + num(game.money));
 }
 
 void TForm2::userchangedspinedit()

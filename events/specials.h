@@ -1,40 +1,108 @@
 // The day specials' windows: time accident, gamble, surprise joint, sheep and
 // the joint contest's intro.
 #pragma once
+#include "ui/controls.h"
 #include "ui/gamewindow.h"
 #include <cstdint>
 
+class Memo;
+class QLabel;
+class QPushButton;
 class QTimer;
 
-// "Time Accident. If you get trouble ask Dr.Who for help."
+// A picture the player chooses by clicking it, or by Tab and Return or Space;
+// it wears a gold frame while it has the keyboard focus.
+class ChoicePicture : public Picture {
+public:
+    ChoicePicture(const QString& name, QSize size, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// "Time Accident. If you get trouble ask Dr.Who for help.": three holes in
+// time, whichever the player enters, the same luck decides.
 class TForm17 : public GameWindow {
 public:
-    TForm17() : GameWindow(QStringLiteral("Time Accident. If you get trouble ask Dr.Who for help.")) { setNoCloseBox(); }
+    TForm17();
+    void whatnow();
+    QLabel* Label1;
+    QLabel* Label2;
+    ChoicePicture* Image1;
+    ChoicePicture* Image2;
+    ChoicePicture* Image3;
 };
 
-// "Gamble"
+// "Gamble": a day for a stake, one of three joints is pure weed.
 class TForm22 : public GameWindow {
 public:
-    TForm22() : GameWindow(QStringLiteral("Gamble")) { setNoCloseBox(); }
+    TForm22();
+    void Button1Click();      // "Yes, gamble"
+    void Button2Click();      // "No gambling"
+    void gamble();
+    void showstage(bool joints);
+    QLabel* Label1;
+    QLabel* Label2;           // the price line
+    QLabel* Label3;
+    QLabel* Label4;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    ChoicePicture* Image1;
+    ChoicePicture* Image2;
+    ChoicePicture* Image3;
+    double gambleStake = 0;   // Gulden a lost gamble costs: 10, 20, ..., 70
 };
 
-// "Surprise, Surprise"
+// "Surprise, Surprise": a friend's 30 cm joint, smoked or sold.
 class TForm23 : public GameWindow {
 public:
-    TForm23() : GameWindow(QStringLiteral("Surprise, Surprise")) {}
+    TForm23();
+    void Button1Click();      // "Smoke it"
+    void Button2Click();      // "Sell it"
+    QLabel* Label1;
+    Picture* Image1;
+    QPushButton* Button1;
+    QPushButton* Button2;
 };
 
-// "You got Sheep"
+// "You got Sheep": buying a sheep, or selling the one the player has.
 class TForm37 : public GameWindow {
 public:
-    TForm37() : GameWindow(QStringLiteral("You got Sheep")) {}
+    TForm37();
+    void Button1Click();      // "Yes"
+    void Button2Click();      // "No"
+    Picture* Image1;
+    Memo* Memo1;              // the offer, two lines
+    QPushButton* Button1;
+    QPushButton* Button2;
+    double sheepOffer = 0;    // Gulden offered for the player's sheep: 50..299
 };
 
-// The borderless intro animation before the joint building contest.
+// The borderless intro before the joint building contest: two bands grow
+// from the edges and a banner stretches across, then all shrink away again.
 class TForm41 : public GameWindow {
 public:
     TForm41();
-    QTimer* Timer1;          // 100 ms: moves the pictures
-    QTimer* Timer2;          // 1000 ms: starts the run once
+    void reset();             // start sizes, counter 0, not running, start timer on
+    void Timer1Timer();
+    void Timer2Timer();
+    void introend();          // the half second is over: on to the contest
+    Picture* Image1;          // top band
+    Picture* Image2;          // middle banner
+    Picture* Image3;          // bottom band
+    QTimer* Timer1;           // 100 ms: moves the pictures
+    QTimer* Timer2;           // 1000 ms: starts the run once
+    QTimer* closeDelay;       // the half second on the empty picture before closing
     uint8_t introRunning = 0;
+    int32_t introTicks = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void placepictures(int step);
 };

@@ -79,3 +79,8 @@ uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from)
     ADD_FAILURE() << "no seed gives those draws";
     return 0;
 }
+
+void quietSpecial()
+{
+    seedWhere([] { return Random(60) >= 31; });
+}

@@ -43,3 +43,7 @@ protected:
 // The first seed from which `draws` (calling Random in the order the game will)
 // returns true; the seed is left set. Lets a test pick the day's luck.
 uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from = 1);
+
+// Sets the seed so that the day's special, drawn next, is a quiet day. For
+// tests of a day that are not about its special (the forced days aside).
+void quietSpecial();

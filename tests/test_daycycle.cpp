@@ -40,7 +40,9 @@ protected:
         script(Form14, [this] {
             account = Form14->Memo1->lines();
             Form14->Memo1Click();
+            quietSpecial();
         });
+        game.day15EventDone = game.day5EventDone = 1;
         script(Form12, [] {
             for (int tick = 0; tick < 12; ++tick)
                 Form12->Timer1Timer();

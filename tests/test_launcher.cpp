@@ -157,7 +157,10 @@ TEST_F(LauncherTest, ClosingTheLauncherEndsTheProgramAndNothingElseDoes)
         stillRunning = true;
         Form1->close();                                  // the launcher's close box
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a safety net, not the expected way out
+    // A safety net, not the expected way out; it goes with the test, or it
+    // would end the event loops of whatever test runs five seconds later.
+    QObject net;
+    QTimer::singleShot(5000, &net, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(stillRunning);
     EXPECT_FALSE(Form1->isVisible());

@@ -73,6 +73,7 @@ TEST_F(RealWindows, ADayInTheShop)
     script(Form14, [] {
         snap(QStringLiteral("account"));
         Form14->Memo1Click();
+        quietSpecial();
     });
     Form2->Button1->click(); // Begin Day
     snap(QStringLiteral("next-morning"));

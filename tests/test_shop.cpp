@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        game.dayIncome = 0; // as "Begin Day" starts it; a new game leaves the last day's takings
         // Grass: White Widow (grade 7), Sweet Jane (10), Mild New Zee (6); Piece: Malawi P (11), Siam (9), Kasa (15.5)
         for (int k : {1, 2, 11, 5, 10, 18}) {
             StrainCatalogue[k].stock = 100 + k;

@@ -1,5 +1,6 @@
-// A whole game played by a scripted player through the windows, with the
-// books checked after every visit and every day.
+// Whole games played by a scripted player through the windows, with the
+// books checked after every visit and every day, and every special of the
+// day met on the way.
 #include "core/account.h"
 #include "core/gamestate.h"
 #include "core/launcher.h"
@@ -9,6 +10,7 @@
 #include "scores/scoreentry.h"
 #include "shop/shopwindow.h"
 #include "supply/growwindow.h"
+#include "tests/eventplay.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
 #include "ui/controls.h"
@@ -16,6 +18,7 @@
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -46,7 +49,7 @@ std::array<double, 24> stocks()
 // A game: the clock time that seeds it, and how many overtime days the player risks.
 using GameSetting = std::pair<qint64, int>;
 
-class WholeGameTest : public GameTest, public ::testing::WithParamInterface<GameSetting> {
+class WholeGameTest : public GameTest {
 protected:
     // What happened today, as the player saw it.
     struct Day {
@@ -54,6 +57,11 @@ protected:
         int visits = 0;
         bool razzia = false;
         QStringList account;
+        int draw = -1;           // the special's row, as the draw will give it
+        bool sheepOffer = false; // a sheep row brings an offer
+        double whiteWidow = 0;   // White Widow in stock when the shop closed
+        QStringList came;        // the special's windows, in order
+        double specialMoney = 0, specialDays = 0, specialWidow = 0; // its changes, as the player read them
     };
     Day today;
     int visitsServed = 0;
@@ -65,7 +73,9 @@ protected:
         script(Form14, [this] {
             today.account = Form14->Memo1->lines();
             Form14->Memo1Click();
+            peekSpecial();
         });
+        scriptSpecials();
         script(Form12, [this] {
             today.razzia = true;
             for (int tick = 0; tick < 12; ++tick)
@@ -226,17 +236,195 @@ protected:
         Form5->Button2->click(); // "Leave your weed alone"
     }
 
+    // The account has been read: the day's special is drawn next. The player
+    // looks ahead at that draw (without taking it) to know what must come.
+    void peekSpecial()
+    {
+        const uint32_t seed = randSeed;
+        today.draw = Random(60);
+        today.sheepOffer = game.ownsSheep == 1 || Random(40) < 3;
+        randSeed = seed;
+        if (game.daysLeft == 15 && game.day15EventDone == 0)
+            today.draw = 1, met << QStringLiteral("the joint contest forced on day 15");
+        if (game.daysLeft == 5 && game.day5EventDone == 0)
+            today.draw = 12, met << QStringLiteral("the firestarter forced on day 5");
+        if (game.daysLeft == -2 && game.ownsSheep == 1)
+            today.draw = 17, met << QStringLiteral("the sheep's sale forced on day -2");
+        today.whiteWidow = StrainCatalogue[1].stock;
+    }
+
+    // The row of the special's table a draw falls in.
+    static QString rowOf(int draw)
+    {
+        const int starts[] = {0, 1, 4, 6, 7, 8, 9, 10, 12, 14, 17, 31, 60};
+        for (int i = 0; i < 12; ++i)
+            if (draw < starts[i + 1])
+                return QStringLiteral("draw %1..%2").arg(starts[i]).arg(starts[i + 1] - 1);
+        return QString();
+    }
+
+    // The windows the day's row must bring up.
+    static QStringList windowsFor(int draw, bool sheepOffer)
+    {
+        if (draw <= 3)
+            return {"intro", "joint contest"};
+        if (draw <= 5)
+            return {"time accident"};
+        if (draw == 8)
+            return {"surprise"};
+        if (draw == 10 || draw == 11)
+            return {"are you high"};
+        if (draw == 12 || draw == 13)
+            return {"firestarter"};
+        if (draw >= 14 && draw <= 16)
+            return {"gamble"};
+        if (draw >= 17 && draw <= 30 && sheepOffer)
+            return {"sheep"};
+        return {};
+    }
+
+    // What the player does in each special's window, a little differently each
+    // time, reading what it costs or brings from what the window shows. The
+    // lazy player takes nothing a special offers.
+    void scriptSpecials()
+    {
+        script(Form41, [this] {
+            today.came << "intro";
+            watchIntro();
+        });
+        script(Form11, [this] {
+            const bool practice = Form11->jointPractice == 1;
+            if (!practice)
+                today.came << "joint contest";
+            const int pairs = lazy ? 0 : (contests++ * 7) % 25; // known pairs: 0, 7, 14, 21, 3, ...
+            const double result = pairs * (pairs + 3) / 2 / 2;
+            const QStringList before = fakes().messages;
+            buildJoints(pairs);
+            EXPECT_FALSE(Form11->isVisible());
+            const QString rating = fakes().messages.value(before.size());
+            EXPECT_TRUE(rating.contains(QStringLiteral("got ") + num(result) + QStringLiteral(" Gulden!"))) << rating.toStdString();
+            if (!practice)
+                today.specialMoney += result;
+            met << (practice ? QStringLiteral("a practice run") : QStringLiteral("the joint contest"));
+        });
+        script(Form17, [this] {
+            today.came << "time accident";
+            ChoicePicture* holes[] = {Form17->Image1, Form17->Image2, Form17->Image3};
+            mouseClick(holes[accidents++ % 3]);
+            const QString said = fakes().messages.value(fakes().messages.size() - 1);
+            if (said == QStringLiteral("Your shop got sucked one day to the future."))
+                today.specialDays -= 1, met << QStringLiteral("a time hole to the future");
+            else if (said == QStringLiteral("Your shop got sucked one day to the past."))
+                today.specialDays += 1, met << QStringLiteral("a time hole to the past");
+            else if (said == QStringLiteral("Nothing happend."))
+                met << QStringLiteral("a time hole to nowhere");
+            else
+                ADD_FAILURE() << said.toStdString();
+        });
+        script(Form23, [this] {
+            today.came << "surprise";
+            if (lazy || surprises++ % 2 == 0) {
+                Form23->Button1->click(); // smoke it
+                today.specialDays -= 1;
+                met << QStringLiteral("the friend's joint smoked");
+            } else {
+                Form23->Button2->click(); // sell it
+                today.specialWidow += 30;
+                met << QStringLiteral("the friend's joint sold");
+            }
+        });
+        script(Form34, [this] {
+            today.came << "are you high";
+            const bool right = !lazy && memoryTests++ % 2 == 0;
+            rememberDigits([right](const QString& digits) { return right ? digits : digits.left(6); });
+            const QString said = fakes().messages.value(fakes().messages.size() - 1);
+            EXPECT_EQ(said, right ? QStringLiteral("RIGHT! You got 40 Gulden.") : QStringLiteral("WRONG! stupid."));
+            if (right)
+                today.specialMoney += 40;
+            met << (right ? QStringLiteral("Are you high: right") : QStringLiteral("Are you high: wrong"));
+        });
+        script(Form35, [this] {
+            today.came << "firestarter";
+            // every other time the player takes two flames' worth; else plays on to the end
+            const int most = lazy ? 0 : fires++ % 2 == 0 ? 2 : 9;
+            for (int k = 0; k < most && Form35->isVisible(); ++k)
+                strike();
+            if (!Form35->isVisible()) {
+                EXPECT_EQ(fakes().messages.value(fakes().messages.size() - 1), QStringLiteral("You lost all money. "));
+                met << QStringLiteral("the firestarter lost");
+                return;
+            }
+            const double bonus = Form35->Memo2->lines().value(0).section(' ', 0, 0).toDouble();
+            Form35->Button2->click();
+            EXPECT_EQ(fakes().messages.value(fakes().messages.size() - 1), QStringLiteral("You got ") + num(bonus) + QStringLiteral(" Gulden."));
+            today.specialMoney += bonus;
+            met << QStringLiteral("the firestarter quit");
+        });
+        script(Form22, [this] {
+            today.came << "gamble";
+            const double stake = Form22->Label2->text().section(' ', 5, 5).toDouble();
+            EXPECT_EQ(Form22->Label2->text(), QStringLiteral("It will only cost you ") + num(stake) + QStringLiteral(" Gulden."));
+            const int choice = lazy ? 0 : gambles++ % 3;
+            if (choice == 0) {
+                Form22->Button2->click();
+                met << QStringLiteral("a gamble declined");
+                return;
+            }
+            Form22->Button1->click();
+            mouseClick(choice == 1 ? Form22->Image1 : Form22->Image3);
+            const QString said = fakes().messages.value(fakes().messages.size() - 1);
+            if (said == QStringLiteral("You got the right one! You won a extra day.")) {
+                today.specialDays += 1;
+                met << QStringLiteral("a gamble won");
+            } else {
+                EXPECT_EQ(said, QStringLiteral("Bah, tobacco! This did cost you ") + num(stake) + QStringLiteral(" Gulden."));
+                today.specialMoney -= stake;
+                met << QStringLiteral("a gamble lost");
+            }
+        });
+        script(Form37, [this] {
+            today.came << "sheep";
+            const QStringList offer = Form37->Memo1->lines();
+            if (offer.value(0) == QStringLiteral("Do you want to BUY a sheep")) {
+                if (lazy || sheepDeals++ % 3 == 2) {
+                    Form37->Button2->click();
+                    met << QStringLiteral("a sheep not bought");
+                    return;
+                }
+                Form37->Button1->click();
+                today.specialMoney -= 29;
+                met << QStringLiteral("a sheep bought");
+                return;
+            }
+            EXPECT_EQ(offer.value(0), QStringLiteral("Do you want to SELL your sheep"));
+            const double price = offer.value(1).section(' ', 1, 1).toDouble();
+            EXPECT_EQ(offer.value(1), QStringLiteral("for ") + num(price) + QStringLiteral(" Gulden ?"));
+            if (!lazy && (price >= 200 || game.daysLeft <= -2)) {
+                Form37->Button1->click();
+                today.specialMoney += price;
+                met << QStringLiteral("the sheep sold");
+            } else {
+                Form37->Button2->click();
+                met << QStringLiteral("the sheep kept");
+            }
+        });
+    }
+
     bool playDays(int overtime);
+    void playGame(const GameSetting& setting);
 
     int harvests = 0;
     bool lazy = false; // sends every group away and lets the money run out
+    bool practised = false;
+    int contests = 0, accidents = 0, surprises = 0, memoryTests = 0, fires = 0, gambles = 0, sheepDeals = 0;
+    QSet<QString> met; // the specials' outcomes met in all the games
 };
 
 // Plays day after day until "Quit now!" is released and a few overtime days
 // have passed; false when a razzia ended the game first.
 bool WholeGameTest::playDays(int overtime)
 {
-    for (int dayNo = 1; dayNo <= 60; ++dayNo) {
+    for (int dayNo = 1; dayNo <= 90; ++dayNo) {
         const double days = game.daysLeft;
         if (!lazy) {
             restock();
@@ -246,6 +434,15 @@ bool WholeGameTest::playDays(int overtime)
                 setServices({});
             if (days == 14)
                 setServices({2});     // test joints
+            if (days == 26 && !practised) {
+                // a practice run from the menu: it pays nothing
+                practised = true;
+                const double money = game.money;
+                Form2->PracticeJointContest1->trigger();
+                EXPECT_EQ(game.money, money);
+                EXPECT_EQ(game.timerHold, 0);
+                met << QStringLiteral("a practice run");
+            }
         } else if (days == 30) {
             setServices({0, 1, 2, 3, 4, 5}); // everything, every day, until the money is gone
         }
@@ -284,7 +481,7 @@ bool WholeGameTest::playDays(int overtime)
         }
         const double risingTax = std::fabs(IntNear((days - 30) / 2.1));
         const double net = today.takings / 2 - risingTax - serviceCost;
-        EXPECT_DOUBLE_EQ(game.money, moneyBefore + net) << "days left " << days;
+        EXPECT_DOUBLE_EQ(game.money, moneyBefore + net + today.specialMoney) << "days left " << days;
         EXPECT_EQ(today.account.size(), 8);
         EXPECT_EQ(today.account.value(2), QStringLiteral(" Total Income        : ") + num(today.takings));
         EXPECT_EQ(today.account.value(5), QStringLiteral(" Service             : ") + num(-serviceCost));
@@ -298,7 +495,19 @@ bool WholeGameTest::playDays(int overtime)
         EXPECT_EQ(today.visits, days == 30 ? std::max(1, int(game.customersToday)) : int(game.customersToday));
         EXPECT_EQ(today.visits == 0 && days != 30, fakes().messages.contains(QStringLiteral("Nobody came to your shop")));
 
-        EXPECT_EQ(game.daysLeft, days - 1);
+        // the day's special: the windows its draw stands for, and its changes
+        // counted in before the new day dawned
+        EXPECT_GE(today.draw, 0);
+        EXPECT_EQ(today.came, windowsFor(today.draw, today.sheepOffer)) << "draw " << today.draw;
+        const char* tips[] = {"TIP: Check the history to see how many days your weed is blooming! Harvest the right time!",
+                              "TIP: Mild New Zee is the best weed.",
+                              "TIP: Highlander is a good piece and sometimes cheap to have."};
+        const int tipDraw[] = {6, 7, 9};
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(fakes().messages.contains(QString::fromLatin1(tips[t])), today.draw == tipDraw[t]);
+        met << rowOf(today.draw);
+        EXPECT_EQ(game.daysLeft, days - 1 + today.specialDays);
+        EXPECT_EQ(StrainCatalogue[1].stock, today.whiteWidow + today.specialWidow);
         for (int k = 1; k <= kHomegrown; ++k)
             EXPECT_GE(StrainCatalogue[k].stock, 0) << k;
         EXPECT_LE(StrainCatalogue[kHomegrown].stock, homegrownBefore); // it only grows by a harvest
@@ -315,11 +524,12 @@ bool WholeGameTest::playDays(int overtime)
     return false;
 }
 
-TEST_P(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
+// One game, then a second one played lazily into debt.
+void WholeGameTest::playGame(const GameSetting& setting)
 {
-    fakes().msSinceMidnight = GetParam().first; // each clock time is another game
+    fakes().msSinceMidnight = setting.first; // each clock time is another game
     Form1->restarter();
-    if (!playDays(GetParam().second))
+    if (!playDays(setting.second))
         return; // busted: the game is over without a score
 
     EXPECT_GT(visitsServed, 15);
@@ -377,7 +587,32 @@ TEST_P(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
     EXPECT_EQ(tableOnDisk(), tableBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WholeGameTest,
-                         ::testing::Values(GameSetting{4242, 0}, GameSetting{77777, 0}, GameSetting{31337, 1},
-                                           GameSetting{1234567, 0}, GameSetting{5550123, 4},
-                                           GameSetting{86399999, 4}, GameSetting{42000000, 8}));
+// The games of the test, each in a folder of its own; together they meet
+// every row of the day's special and every way through each contest.
+TEST_F(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
+{
+    const GameSetting games[] = {{4242, 0},     {77777, 0},    {31337, 1},    {1234567, 0},   {5550123, 4},
+                                 {86399999, 4}, {42000000, 8}, {2718281, 4}, {16180339, 6}, {60000000, 3}};
+    for (const GameSetting& setting : games) {
+        SCOPED_TRACE(testing::Message() << "game " << setting.first);
+        QTemporaryDir own;
+        QDir::setCurrent(own.path());
+        lazy = false;
+        practised = false;
+        visitsServed = harvests = 0;
+        playGame(setting);
+        QDir::setCurrent(folder.path());
+        Form1->hide();
+    }
+    QStringList expected;
+    for (int draw : {0, 1, 4, 6, 7, 8, 9, 10, 12, 14, 17, 31})
+        expected << rowOf(draw);
+    expected << "the joint contest" << "a practice run" << "the joint contest forced on day 15"
+             << "a time hole to the future" << "a time hole to the past" << "a time hole to nowhere"
+             << "the friend's joint smoked" << "the friend's joint sold" << "Are you high: right" << "Are you high: wrong"
+             << "the firestarter quit" << "the firestarter lost" << "the firestarter forced on day 5"
+             << "a gamble won" << "a gamble lost" << "a gamble declined" << "a sheep bought" << "the sheep sold"
+             << "the sheep kept" << "the sheep's sale forced on day -2";
+    for (const QString& outcome : expected)
+        EXPECT_TRUE(met.contains(outcome)) << "never met: " << outcome.toStdString();
+}

@@ -23,6 +23,7 @@ public:
 
     // --- state display (core/display.cpp)
     void setupscreen();
+    void showmoney();         // the money field alone
     void userchangedspinedit();
 
     // --- day cycle (core/daycycle.cpp)
