@@ -592,7 +592,8 @@ void WholeGameTest::playGame(const GameSetting& setting)
 TEST_F(WholeGameTest, ThirtyDaysAndBeyondWithTheBooksInOrder)
 {
     const GameSetting games[] = {{4242, 0},     {77777, 0},    {31337, 1},    {1234567, 0},   {5550123, 4},
-                                 {86399999, 4}, {42000000, 8}, {2718281, 4}, {16180339, 6}, {60000000, 3}};
+                                 {86399999, 4}, {42000000, 8}, {2718281, 4}, {16180339, 6}, {60000000, 3},
+                                 {48514, 4}};
     for (const GameSetting& setting : games) {
         SCOPED_TRACE(testing::Message() << "game " << setting.first);
         QTemporaryDir own;
