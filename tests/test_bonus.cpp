@@ -260,6 +260,7 @@ TEST_F(BonusTest, ATrainingDayStandsStillWithoutRisingTaxOrRazzia)
     script(Form14, [&account] {
         account = Form14->Memo1->lines();
         Form14->Memo1Click();
+        quietSpecial();
     });
     for (int day = 0; day < 3; ++day) {
         Form2->Button1Click();

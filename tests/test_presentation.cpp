@@ -150,7 +150,10 @@ TEST_F(PresentationTest, ADrawOfElevenKeepsTheCaptionItFollows)
 TEST_F(PresentationTest, BeginDayDrawsTheCaptionsAndPlaysTheClip)
 {
     script(Form7, [] { Form7->Button2Click(); });
-    script(Form14, [] { Form14->Memo1Click(); });
+    script(Form14, [] {
+        Form14->Memo1Click();
+        quietSpecial();
+    });
     ASSERT_TRUE(Form2->Animate1->open(QStringLiteral(HERB_SOURCE_DIR "/assets/ghv.avi")));
     fakes().msSinceMidnight = clockForRow(9);
     game.daysLeft = 20;
