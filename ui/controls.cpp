@@ -5,12 +5,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-QImage loadPicture(const QString& name)
+namespace {
+
+QImage decodeAsset(const QString& file)
 {
-    QFile file(QStringLiteral(":/assets/") + name + QStringLiteral(".jpg"));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile in(QStringLiteral(":/assets/") + file + QStringLiteral(".jpg"));
+    if (!in.open(QIODevice::ReadOnly))
         return {};
-    return decodeJpeg(file.readAll());
+    return decodeJpeg(in.readAll());
+}
+
+} // namespace
+
+QImage loadPicture(const QString& name, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        QImage sharp = decodeAsset(name + QStringLiteral("@2x"));
+        if (!sharp.isNull())
+            return sharp;
+    }
+    return decodeAsset(name);
 }
 
 Picture::Picture(const QString& name_, QSize size, QWidget* parent) : QWidget(parent), name(name_)
@@ -25,9 +39,12 @@ Picture::Picture(const QString& name_, QWidget* parent) : QWidget(parent), name(
 
 const QImage& Picture::image()
 {
-    if (!tried) {
+    // Decoded again only when the window moves to a screen of another density.
+    const qreal ratio = devicePixelRatioF();
+    if (!tried || ratio != decodedRatio) {
         tried = true;
-        decoded = loadPicture(name);
+        decodedRatio = ratio;
+        decoded = loadPicture(name, ratio);
     }
     return decoded;
 }

@@ -11,8 +11,10 @@
 #include <functional>
 
 // Loads an embedded picture (assets/<name>.jpg) through our JPEG decoder;
-// a missing or damaged picture gives a null image.
-QImage loadPicture(const QString& name);
+// a missing or damaged picture gives a null image. On a screen with more than
+// one device pixel per unit it takes the doubled picture (<name>@2x.jpg), so
+// lines and text stay sharp; the caller draws it into the same logical size.
+QImage loadPicture(const QString& name, qreal devicePixelRatio = 1);
 
 // A picture on a fixed spot. It decodes its JPEG the first time it is painted,
 // so a window that is never shown costs no decoding.
@@ -33,6 +35,7 @@ protected:
 private:
     QString name;
     QImage decoded;
+    qreal decodedRatio = 1;
     bool tried = false;
 };
 

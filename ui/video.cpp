@@ -16,7 +16,7 @@ void VideoArea::paintEvent(QPaintEvent*)
 {
     if (!stillLoaded) {
         stillLoaded = true;
-        still = loadPicture(QStringLiteral("animation_still"));
+        still = loadPicture(QStringLiteral("animation_still"), devicePixelRatioF());
     }
     QPainter painter(this);
     if (still.isNull()) {
