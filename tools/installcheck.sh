@@ -1,21 +1,40 @@
 #!/bin/sh
-# Installs the game into a temporary prefix, checks its desktop entry and its
-# AppStream data, and starts it as the desktop menu would: the entry's Exec
-# line, no terminal, an empty home folder, under Xvfb, until the launcher shows.
-# usage: sh tools/installcheck.sh [build folder]
+# Installs the game and checks it as a player's desktop would see it: the
+# desktop entry and the AppStream data validate, the icons have their sizes,
+# and the entry's Exec line, with no terminal and an empty home folder, starts
+# the game in its new game folder until the launcher shows (under Xvfb).
+#
+#   sh tools/installcheck.sh [build folder]      into a temporary prefix (CI)
+#   sh tools/installcheck.sh --deb [build folder]
+#       builds the Debian package, installs it with apt-get, checks it, removes
+#       it, and checks that nothing of it is left (needs root; changes /usr)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
+deb=false
+if [ "${1:-}" = --deb ]; then deb=true; shift; fi
 build=$(cd "${1:-$here/build}" && pwd)
 work=$(mktemp -d)
+chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" > "$work/install.log"
-desktop=$(ls "$prefix"/share/applications/*.desktop)
+
+if $deb; then
+    (cd "$build" && cpack -G DEB > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+    package=$(ls "$build"/herbhustle_*.deb)
+    dpkg-deb -c "$package" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' | grep -v '^$' > "$work/files"
+    env DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" > "$work/apt.log" 2>&1 \
+        || { cat "$work/apt.log"; exit 1; }
+    prefix=/usr
+else
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+fi
+
+desktop=$(ls "$prefix"/share/applications/*herbhustle*.desktop)
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml
-appstreamcli validate-tree --no-net "$prefix"
+appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*herbhustle*.metainfo.xml
+$deb || appstreamcli validate-tree --no-net "$prefix"
 for px in 48 64 128 256; do
-    icon=$(ls "$prefix"/share/icons/hicolor/${px}x${px}/apps/*.png)
+    icon=$(ls "$prefix"/share/icons/hicolor/${px}x${px}/apps/*herbhustle*.png)
     [ "$(identify -format %wx%h "$icon")" = "${px}x${px}" ] || { echo "install: $icon is not ${px}x${px}"; exit 1; }
 done
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -52,6 +71,23 @@ if [ -f "$prefix/share/herbhustle/ghv.avi" ]; then
 fi
 kill \$pid
 wait \$pid 2>/dev/null || true
-echo "install: ok"
 SCRIPT
 xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/start.sh"
+
+if $deb; then
+    env DEBIAN_FRONTEND=noninteractive apt-get remove -y herbhustle > "$work/apt.log" 2>&1 \
+        || { cat "$work/apt.log"; exit 1; }
+    if dpkg-query -W -f='${db:Status-Status}' herbhustle 2>/dev/null | grep -qv '^not-installed$'; then
+        echo "install: dpkg still knows herbhustle: $(dpkg-query -W -f='${db:Status-Status}' herbhustle)"
+        exit 1
+    fi
+    # Every file and folder of the package is gone, except the folders that
+    # other packages share (/usr/share/icons/hicolor/48x48/apps and the like).
+    while read -r path; do
+        if [ -f "$path" ] || [ -L "$path" ]; then echo "install: left behind: $path"; exit 1; fi
+        if [ -d "$path" ] && ! dpkg -S "$path" > /dev/null 2>&1 && [ -z "$(ls -A "$path")" ]; then
+            echo "install: empty folder left behind: $path"; exit 1
+        fi
+    done < "$work/files"
+fi
+echo "install: ok"
