@@ -66,8 +66,8 @@ done
 [ "\$(readlink "/proc/\$pid/cwd")" = "\$folder" ] || fail "the game does not run in its game folder"
 [ "\$(stat -c %a "\$folder")" = 700 ] || fail "the game folder is not the owner's alone"
 [ "\$(grep -c '^XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.\$' "\$folder/dontdel.res")" -eq 10 ] || fail "no table of ten placeholders"
-if [ -f "$prefix/share/herbhustle/ghv.avi" ]; then
-    cmp -s "$prefix/share/herbhustle/ghv.avi" "\$folder/ghv.avi" || fail "the clip is not in the game folder"
+if [ -f "$prefix/share/herbhustle/assets/ghv.avi" ]; then
+    cmp -s "$prefix/share/herbhustle/assets/ghv.avi" "\$folder/ghv.avi" || fail "the clip is not in the game folder"
 fi
 kill \$pid
 wait \$pid 2>/dev/null || true

@@ -4,6 +4,6 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 sh "$here/tools/setup.sh" play
 sh "$here/tools/build.sh"
-# The same preparation of the game folder as the installed start command.
-. "$here/dist/gamefolder.sh"
-start_in_game_folder "$here/build/herbhustle" "$here/assets/ghv.avi"
+folder=$(sh "$here/tools/gamefolder.sh" "$here")
+cd "$folder"
+exec "$here/build/herbhustle"
