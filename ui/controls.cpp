@@ -27,12 +27,30 @@ QImage loadPicture(const QString& name, qreal devicePixelRatio)
     return decodeAsset(name);
 }
 
-Picture::Picture(const QString& name_, QSize size, QWidget* parent) : QWidget(parent), name(name_)
+bool isClickKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void drawFocusFrame(QPainter& painter, const QWidget* widget)
+{
+    if (!widget->hasFocus())
+        return;
+    painter.save();
+    painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
+Picture::Picture(const QString& name_, QSize size, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setFixedSize(size);
 }
 
-Picture::Picture(const QString& name_, QWidget* parent) : QWidget(parent), name(name_)
+Picture::Picture(const QString& name_, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -55,10 +73,11 @@ void Picture::paintEvent(QPaintEvent*)
     const QImage& img = image();
     if (img.isNull()) {
         painter.fillRect(rect(), QColor(0x3b, 0x2a, 0x1a));
-        return;
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), img);
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), img);
+    drawFocusFrame(painter, this);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)
@@ -104,6 +123,14 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt would make the first row current on the way in; the game's lists
+    // wait for the player to choose.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = currentRow();
@@ -112,7 +139,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         onClick();
 }
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
+Memo::Memo(QWidget* parent) : Clickable<QPlainTextEdit>(parent)
 {
     setReadOnly(true);
 }
@@ -153,7 +180,7 @@ void Memo::mouseReleaseEvent(QMouseEvent* event)
         onClick();
 }
 
-Field::Field(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+Field::Field(const QString& text, QWidget* parent) : Clickable<QLineEdit>(text, parent)
 {
     setReadOnly(true);
 }
@@ -170,6 +197,13 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && onClick)
         onClick();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFocusFrame(painter, this);
 }
 
 StepBox::StepBox(QWidget* parent) : QSpinBox(parent)
