@@ -1,6 +1,6 @@
 // The pictures the windows show: every one is embedded twice, at its own size
 // and doubled for screens with twice the pixels, and each window takes the one
-// that fits its screen. The CTest entry pictures_at_2x runs these tests again
+// that fits its screen. The CTest entry hidpi_at_2x runs these tests again
 // with QT_SCALE_FACTOR=2.
 #include "ui/controls.h"
 #include <QApplication>
