@@ -12,8 +12,9 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 out=$here/build-fuzz
 if ! command -v clang++ > /dev/null; then
-    echo "fuzz: clang++ is not installed; the fuzz targets need clang's libFuzzer" >&2
-    exit 1
+    # tools/setup.sh installs clang for the test command; elsewhere it is optional.
+    echo "fuzz: skipped: clang++ is not installed (the fuzz targets need clang's libFuzzer)" >&2
+    exit 0
 fi
 CXX=clang++ cmake -S "$here/tests/fuzz" -B "$out" -G Ninja > /dev/null
 cmake --build "$out"

@@ -38,10 +38,11 @@ void drawFocusFrame(QPainter& painter, const QWidget* widget)
 {
     if (!widget->hasFocus())
         return;
+    // The gold of the focused buttons' frame.
     painter.save();
-    painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 2, Qt::DashLine));
+    painter.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
+    painter.drawRect(widget->rect().adjusted(1, 1, -2, -2));
     painter.restore();
 }
 
