@@ -55,8 +55,8 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
-    QMenu* help = MainMenu1->addMenu(QStringLiteral("--> HELP"));
-    QAction* howToSell = help->addAction(QStringLiteral("How to sell the right way"));
+    QMenu* help = MainMenu1->addMenu(QStringLiteral("--> &HELP"));
+    QAction* howToSell = help->addAction(QStringLiteral("&How to sell the right way"));
     connect(howToSell, &QAction::triggered, this, &TForm7::Howtoselltherightway1Click);
 
     // Everything stands on the 561 x 441 background, in fixed places.
@@ -178,6 +178,16 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
     Timer2 = new QTimer(this);
     Timer2->setInterval(200);
 
+    // The keyboard's way through a visit: each side's kinds and its gram
+    // buttons, then the deal. The columns beside the kinds follow the kinds'
+    // list, and the read-only fields take no stop.
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox5, ListBox7, ListBox6, ListBox8, Edit1, Edit2, Edit3, Edit4})
+        w->setFocusPolicy(Qt::ClickFocus);
+    QWidget* const tour[] = {ListBox1, Button4, Button6, Button5, Button11, ListBox2, Button10, Button8,
+                             Button7, Button9, Button1, Button2, Button12, Label1};
+    for (size_t i = 1; i < std::size(tour); ++i)
+        setTabOrder(tour[i - 1], tour[i]);
+
     ListBox1->onClick = [this] { ListBox1Click(); };
     ListBox2->onClick = [this] { ListBox2Click(); };
     ListBox3->onClick = [this] { ListBox3Click(); };
@@ -205,6 +215,14 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
 void TForm7::showEvent(QShowEvent* event)
 {
     GameWindow::showEvent(event);
+    // Each visit starts at the first kind list the group can be served from,
+    // not on the button the last visit ended with.
+    if (ListBox1->isEnabled())
+        ListBox1->setFocus();
+    else if (ListBox2->isEnabled())
+        ListBox2->setFocus();
+    else
+        Button2->setFocus();
     Timer1->start();
     Timer2->start();
 }

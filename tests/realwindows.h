@@ -34,7 +34,10 @@ protected:
             QApplication::processEvents();
             QThread::msleep(20);
         }
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        // A run at twice the pixels keeps its photographs apart from the plain ones.
+        const QString folder = QCoreApplication::applicationDirPath()
+                               + (qApp->devicePixelRatio() > 1 ? QStringLiteral("/screenshots/2x")
+                                                               : QStringLiteral("/screenshots"));
         QDir().mkpath(folder);
         QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }

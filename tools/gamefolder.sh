@@ -1,21 +1,36 @@
 #!/bin/sh
-# Makes the player's game folder ready and prints where it is. A new folder is
-# readable by its owner only, like other per-user data folders, and gets an
-# empty high-score table (ten placeholder lines) and the clip.
-# Nothing that is already there is touched: not even a pipe or a device
-# standing where a file would go, which writing to could hang.
+# Makes the player's game folder, ${XDG_DATA_HOME:-~/.local/share}/herbhustle,
+# ready and prints where it is. The game keeps its settings, its table of the
+# best scores and the player's saved files there. A new folder is readable by
+# its owner only and gets an empty high-score table (ten placeholder lines) and
+# the clip from <source folder>/assets/ghv.avi. Nothing already there is
+# touched, not even a pipe or a device standing where a file would go.
+# Used by tools/play.sh and, installed, by the start command of the menu entry.
 # usage: gamefolder.sh [source folder]
 set -eu
 here=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-folder="${XDG_DATA_HOME:-$HOME/.local/share}/herbhustle"
-if [ ! -d "$folder" ]; then
-    (umask 077 && mkdir -p "$folder")
-fi
+# A relative XDG_DATA_HOME is not valid and is ignored, as the XDG rules say.
+case ${XDG_DATA_HOME:-} in
+    /*) data=$XDG_DATA_HOME ;;
+    *)
+        if [ -z "${HOME:-}" ]; then
+            echo "herbhustle: no home folder (HOME is not set), so there is no place for the game's files" >&2
+            exit 1
+        fi
+        data=$HOME/.local/share ;;
+esac
+folder=$data/herbhustle
+# A new folder, and any parent it needs, is for its owner only.
+(umask 077 && mkdir -p "$folder")
 absent() { [ ! -e "$1" ] && [ ! -L "$1" ]; }
+# Each file appears whole or not at all: written beside, then renamed.
 if absent "$folder/dontdel.res"; then
-    for i in 1 2 3 4 5 6 7 8 9 10; do printf 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\r\n'; done > "$folder/dontdel.res"
+    new=$(mktemp "$folder/dontdel.res.XXXXXX")
+    for i in 1 2 3 4 5 6 7 8 9 10; do printf 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\r\n'; done > "$new" \
+        && mv "$new" "$folder/dontdel.res" || { rm -f "$new"; exit 1; }
 fi
 if [ -f "$here/assets/ghv.avi" ] && absent "$folder/ghv.avi"; then
-    cp "$here/assets/ghv.avi" "$folder/ghv.avi"
+    new=$(mktemp "$folder/ghv.avi.XXXXXX")
+    cp "$here/assets/ghv.avi" "$new" && mv "$new" "$folder/ghv.avi" || { rm -f "$new"; exit 1; }
 fi
 printf '%s\n' "$folder"

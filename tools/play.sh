@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and starts the game in the player's own game folder.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-sh "$here/tools/setup.sh"
+sh "$here/tools/setup.sh" play
 sh "$here/tools/build.sh"
 folder=$(sh "$here/tools/gamefolder.sh" "$here")
 cd "$folder"

@@ -1,7 +1,16 @@
 #!/bin/sh
-# Installs what HerbHustle needs to build, test and play on Debian 12.
+# Installs what HerbHustle needs on Debian 12: to build, test and play, or with
+# "play" only what building and playing need.
 set -eu
-packages="g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libgtest-dev fonts-dejavu-core xvfb xauth xdotool imagemagick"
+packages="g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libgtest-dev fonts-dejavu-core"
+if [ "${1:-}" != play ]; then
+    # tests, screenshots and the real-window checks
+    packages="$packages xvfb xauth xdotool imagemagick"
+    # fuzz targets (clang's libFuzzer; llvm-symbolizer for readable reports)
+    packages="$packages clang libclang-rt-14-dev llvm"
+    # install check
+    packages="$packages desktop-file-utils appstream"
+fi
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -6,29 +6,65 @@
 #include <QPainter>
 #include <QValidator>
 
-QImage loadPicture(const QString& name)
+namespace {
+
+QImage decodeAsset(const QString& file)
 {
-    QFile file(QStringLiteral(":/assets/") + name + QStringLiteral(".jpg"));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile in(QStringLiteral(":/assets/") + file + QStringLiteral(".jpg"));
+    if (!in.open(QIODevice::ReadOnly))
         return {};
-    return decodeJpeg(file.readAll());
+    return decodeJpeg(in.readAll());
 }
 
-Picture::Picture(const QString& name_, QSize size, QWidget* parent) : QWidget(parent), name(name_)
+} // namespace
+
+QImage loadPicture(const QString& name, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        QImage sharp = decodeAsset(name + QStringLiteral("@2x"));
+        if (!sharp.isNull())
+            return sharp;
+    }
+    return decodeAsset(name);
+}
+
+bool isClickKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void drawFocusFrame(QPainter& painter, const QWidget* widget)
+{
+    if (!widget->hasFocus())
+        return;
+    // The gold of the focused buttons' frame.
+    painter.save();
+    painter.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget->rect().adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+Picture::Picture(const QString& name_, QSize size, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setFixedSize(size);
 }
 
-Picture::Picture(const QString& name_, QWidget* parent) : QWidget(parent), name(name_)
+Picture::Picture(const QString& name_, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 const QImage& Picture::image()
 {
-    if (!tried) {
+    // Decoded again only when the window moves to a screen of another density.
+    const qreal ratio = devicePixelRatioF();
+    if (!tried || ratio != decodedRatio) {
         tried = true;
-        decoded = loadPicture(name);
+        decodedRatio = ratio;
+        decoded = loadPicture(name, ratio);
     }
     return decoded;
 }
@@ -39,10 +75,11 @@ void Picture::paintEvent(QPaintEvent*)
     const QImage& img = image();
     if (img.isNull()) {
         painter.fillRect(rect(), QColor(0x3b, 0x2a, 0x1a));
-        return;
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), img);
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), img);
+    drawFocusFrame(painter, this);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)
@@ -88,6 +125,14 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt would make the first row current on the way in; the game's lists
+    // wait for the player to choose.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = currentRow();
@@ -96,7 +141,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         onClick();
 }
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
+Memo::Memo(QWidget* parent) : Clickable<QPlainTextEdit>(parent)
 {
     setReadOnly(true);
 }
@@ -137,7 +182,7 @@ void Memo::mouseReleaseEvent(QMouseEvent* event)
         onClick();
 }
 
-Field::Field(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+Field::Field(const QString& text, QWidget* parent) : Clickable<QLineEdit>(text, parent)
 {
     setReadOnly(true);
 }
@@ -154,6 +199,13 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && onClick)
         onClick();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFocusFrame(painter, this);
 }
 
 StepBox::StepBox(QWidget* parent) : QSpinBox(parent)

@@ -2,6 +2,7 @@
 // behaviour the game's rules expect of them.
 #pragma once
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,20 +11,72 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 // Loads an embedded picture (assets/<name>.jpg) through our JPEG decoder;
-// a missing or damaged picture gives a null image.
-QImage loadPicture(const QString& name);
+// a missing or damaged picture gives a null image. On a screen with more than
+// one device pixel per unit it takes the doubled picture (<name>@2x.jpg), so
+// lines and text stay sharp; the caller draws it into the same logical size.
+QImage loadPicture(const QString& name, qreal devicePixelRatio = 1);
+
+// Space, Return or Enter without a modifier: the keys that click the control
+// that has the keyboard focus.
+bool isClickKey(const QKeyEvent* event);
+
+// The frame a control that draws itself shows while it has the keyboard focus.
+void drawFocusFrame(QPainter& painter, const QWidget* widget);
+
+// A control with a click rule (a picture, a label, a field, a memo): onClick
+// runs for a left click, and for Space or Return while the control has the
+// keyboard focus. As soon as it has a rule it takes the focus with Tab, so that
+// whatever a player clicks can also be reached without a mouse. The targets of
+// a game of mouse skill set mouseOnly.
+template <class Base>
+class Clickable : public Base {
+public:
+    using Base::Base;
+    std::function<void()> onClick;
+    bool mouseOnly = false;
+
+protected:
+    bool keyClicks() const { return onClick && !mouseOnly; }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && keyClicks())
+            this->setFocusPolicy(Qt::StrongFocus);
+        return Base::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (keyClicks() && isClickKey(event)) {
+            event->accept();
+            onClick();
+            return;
+        }
+        Base::keyPressEvent(event);
+    }
+    // The focus frame comes and goes with the focus.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Base::focusInEvent(event);
+        this->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Base::focusOutEvent(event);
+        this->update();
+    }
+};
 
 // A picture on a fixed spot. It decodes its JPEG the first time it is painted,
 // so a window that is never shown costs no decoding.
-class Picture : public QWidget {
+class Picture : public Clickable<QWidget> {
 public:
     // A picture of a fixed size (the picture is scaled into it).
     Picture(const QString& name, QSize size, QWidget* parent = nullptr);
     // A picture that fills whatever room its layout gives it.
     explicit Picture(const QString& name, QWidget* parent = nullptr);
 
-    std::function<void()> onClick;
     const QImage& image();
 
 protected:
@@ -33,6 +86,7 @@ protected:
 private:
     QString name;
     QImage decoded;
+    qreal decodedRatio = 1;
     bool tried = false;
 };
 
@@ -53,6 +107,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool pressed = false;
@@ -60,10 +115,9 @@ private:
 
 // A multi-line text field; read-only unless told otherwise. It keeps its lines
 // itself, so an empty line counts as a line wherever it stands.
-class Memo : public QPlainTextEdit {
+class Memo : public Clickable<QPlainTextEdit> {
 public:
     explicit Memo(QWidget* parent = nullptr);
-    std::function<void()> onClick;
 
     void add(const QString& line);
     void clear();
@@ -79,13 +133,13 @@ private:
 };
 
 // A label; a click runs onClick.
-class Label : public QLabel {
+class Label : public Clickable<QLabel> {
 public:
-    explicit Label(const QString& text = QString(), QWidget* parent = nullptr) : QLabel(text, parent) {}
-    std::function<void()> onClick;
+    explicit Label(const QString& text = QString(), QWidget* parent = nullptr) : Clickable<QLabel>(text, parent) {}
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A whole-number field changed only with its arrows (or the arrow keys), never typed into.
@@ -95,10 +149,9 @@ public:
 };
 
 // A single-line text field; a click runs onClick.
-class Field : public QLineEdit {
+class Field : public Clickable<QLineEdit> {
 public:
     explicit Field(const QString& text = QString(), QWidget* parent = nullptr);
-    std::function<void()> onClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,8 @@
 #include "ui/gamewindow.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 GameWindow::GameWindow(const QString& caption, QWidget* parent) : QDialog(parent)
@@ -46,6 +48,23 @@ void GameWindow::closeEvent(QCloseEvent* event)
     FormClose();
     done(QDialog::Rejected);
     event->accept();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the button that has the focus, as Space does. The game's
+    // windows keep most buttons from becoming the default on their own (so that
+    // Return in a list does not sell or begin a day), and such a button would
+    // leave Return to the window otherwise.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()
+                                                                         && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void GameWindow::reject()

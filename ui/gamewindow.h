@@ -25,6 +25,7 @@ protected:
     virtual void FormDeactivate() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     bool event(QEvent* event) override;
 

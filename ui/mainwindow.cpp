@@ -38,25 +38,25 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     setNoCloseBox();
     setObjectName(QStringLiteral("mainWindow"));
 
-    // --- menu
+    // --- menu (each title and entry has its Alt letter, for the keyboard)
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
-    QMenu* gameMenu = MainMenu1->addMenu(QStringLiteral("-> Game"));
-    Pause1 = gameMenu->addAction(QStringLiteral("Pause"));
-    HighScore1 = gameMenu->addAction(QStringLiteral("HighScore"));
-    PracticeJointContest1 = gameMenu->addAction(QStringLiteral("Practice Joint Contest"));
-    BonusBackgroundPicture1 = gameMenu->addAction(QStringLiteral("Bonus Background Picture"));
-    TrainingMode1 = gameMenu->addAction(QStringLiteral("Training Mode"));
+    QMenu* gameMenu = MainMenu1->addMenu(QStringLiteral("-> &Game"));
+    Pause1 = gameMenu->addAction(QStringLiteral("&Pause"));
+    HighScore1 = gameMenu->addAction(QStringLiteral("&HighScore"));
+    PracticeJointContest1 = gameMenu->addAction(QStringLiteral("Practice &Joint Contest"));
+    BonusBackgroundPicture1 = gameMenu->addAction(QStringLiteral("&Bonus Background Picture"));
+    TrainingMode1 = gameMenu->addAction(QStringLiteral("&Training Mode"));
     gameMenu->addSeparator();
-    Restart1 = gameMenu->addAction(QStringLiteral("Restart"));
-    Quit1 = gameMenu->addAction(QStringLiteral("Quit"));
-    QMenu* optionsMenu = MainMenu1->addMenu(QStringLiteral("-> Options"));
-    AutoCursoronoff1 = optionsMenu->addAction(QStringLiteral("AutoCursor on/off"));
-    FullScreenonoff1 = optionsMenu->addAction(QStringLiteral("Full Screen on/off"));
-    QMenu* helpMenu = MainMenu1->addMenu(QStringLiteral("-> Help"));
-    Shortgeneralintroduction1 = helpMenu->addAction(QStringLiteral("Short general introduction"));
-    Knownproblems1 = helpMenu->addAction(QStringLiteral("Known problems"));
-    ImportantRead1 = helpMenu->addAction(QStringLiteral("Important: Read !"));
+    Restart1 = gameMenu->addAction(QStringLiteral("&Restart"));
+    Quit1 = gameMenu->addAction(QStringLiteral("&Quit"));
+    QMenu* optionsMenu = MainMenu1->addMenu(QStringLiteral("-> &Options"));
+    AutoCursoronoff1 = optionsMenu->addAction(QStringLiteral("&AutoCursor on/off"));
+    FullScreenonoff1 = optionsMenu->addAction(QStringLiteral("&Full Screen on/off"));
+    QMenu* helpMenu = MainMenu1->addMenu(QStringLiteral("-> &Help"));
+    Shortgeneralintroduction1 = helpMenu->addAction(QStringLiteral("&Short general introduction"));
+    Knownproblems1 = helpMenu->addAction(QStringLiteral("&Known problems"));
+    ImportantRead1 = helpMenu->addAction(QStringLiteral("&Important: Read !"));
 
     // --- title logo: five frames on one spot
     const char* logoNames[5] = {"logo0", "logo1", "logo2", "logo3", "logo4"};
@@ -331,6 +331,24 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     connect(Shortgeneralintroduction1, &QAction::triggered, this, &TForm2::Shortgeneralintroduction1Click);
     connect(Knownproblems1, &QAction::triggered, this, &TForm2::Knownproblems1Click);
     connect(ImportantRead1, &QAction::triggered, this, &TForm2::ImportantRead1Click);
+
+    // --- the keyboard's way through the window: the day's actions from top to
+    // bottom, each panel's controls right after the button that opens it, then
+    // the stock totals (they open the wardrobe), the picture and the logo. The
+    // price columns beside the kinds follow the kinds' list and take no stop.
+    for (ListBox* column : {ListBox2, ListBox3})
+        column->setFocusPolicy(Qt::ClickFocus);
+    QList<QWidget*> tour{Button2, TabControl1, ListBox1, SpinEdit1, Button6, Button11, Button3};
+    for (QCheckBox* box : serviceBoxes)
+        tour << box;
+    tour << Button4 << Button5 << Button8 << Button1 << Button10 << Edit9 << Edit8;
+    for (Picture* p : leftPictures)
+        tour << p;
+    for (Picture* p : logoPictures)
+        tour << p;
+    for (qsizetype i = 1; i < tour.size(); ++i)
+        setTabOrder(tour[i - 1], tour[i]);
+    Button2->setFocus();
 
     Timer1->start();
     Timer2->start();

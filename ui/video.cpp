@@ -300,7 +300,7 @@ void VideoArea::paintEvent(QPaintEvent*)
 {
     if (!stillLoaded) {
         stillLoaded = true;
-        still = loadPicture(QStringLiteral("animation_still"));
+        still = loadPicture(QStringLiteral("animation_still"), devicePixelRatioF());
     }
     QPainter painter(this);
     // Keep the picture's proportions; the rest of the area is dark wood.

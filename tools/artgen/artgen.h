@@ -13,10 +13,14 @@ struct Artwork {
     QString name;
     QSize size;
     DrawFn draw;
+    bool icon = false; // the program's desktop icon rather than a picture of the game
 };
 
 std::vector<Artwork>& artworks();
 
+// A picture of the game: written as <name>.jpg at its size and as <name>@2x.jpg
+// at twice its size for screens with twice the pixels. The drawing works in the
+// picture's own units; the painter is scaled for the larger one.
 struct ArtRegistrar {
     ArtRegistrar(const char* name, QSize size, DrawFn draw)
     {
@@ -36,6 +40,15 @@ struct FileRegistrar {
     FileRegistrar(const char* name, std::function<QByteArray()> make)
     {
         artfiles().push_back({QString::fromLatin1(name), std::move(make)});
+    }
+};
+
+// The desktop icon: drawn in a square of `units`, written as PNG with a
+// transparent background at every size the icon theme wants, to icons/.
+struct IconRegistrar {
+    IconRegistrar(const char* name, int units, DrawFn draw)
+    {
+        artworks().push_back({QString::fromLatin1(name), QSize(units, units), std::move(draw), true});
     }
 };
 

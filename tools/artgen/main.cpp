@@ -18,6 +18,65 @@ std::vector<ArtFile>& artfiles()
     return all;
 }
 
+namespace {
+
+// The icon sizes the desktop's icon theme asks for, in pixels.
+constexpr int kIconSizes[] = {48, 64, 128, 256};
+
+// JPEG quality: the doubled pictures have four times the pixels, and a little
+// less quality costs the eye nothing at that density.
+constexpr int kQuality = 88;
+constexpr int kQuality2x = 75;
+
+// Draws a picture at `pixels`, with the painter scaled so that the drawing
+// still works in the picture's own units.
+QImage render(const Artwork& a, QSize pixels, bool transparent)
+{
+    QImage image(pixels, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(transparent ? Qt::transparent : Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(double(pixels.width()) / a.size.width(), double(pixels.height()) / a.size.height());
+    a.draw(painter, QSizeF(a.size));
+    painter.end();
+    return image;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool writePicture(const Artwork& a, const QString& folder)
+{
+    const QString base = folder + QLatin1Char('/') + a.name;
+    return writeFile(base + QStringLiteral(".jpg"), encodeJpeg(render(a, a.size, false), kQuality))
+           && writeFile(base + QStringLiteral("@2x.jpg"), encodeJpeg(render(a, a.size * 2, false), kQuality2x));
+}
+
+bool writeIcon(const Artwork& a, const QString& folder)
+{
+    QDir().mkpath(folder + QStringLiteral("/icons"));
+    for (int px : kIconSizes) {
+        const QString path = QStringLiteral("%1/icons/%2-%3.png").arg(folder, a.name).arg(px);
+        const QImage image = render(a, QSize(px, px), true);
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // artgen [output folder] [picture names...]
 int main(int argc, char* argv[])
 {
@@ -31,31 +90,15 @@ int main(int argc, char* argv[])
     for (const Artwork& a : artworks()) {
         if (!only.isEmpty() && !only.contains(a.name))
             continue;
-        QImage image(a.size, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        a.draw(painter, QSizeF(a.size));
-        painter.end();
-        QFile out(folder + QLatin1Char('/') + a.name + QStringLiteral(".jpg"));
-        const QByteArray jpeg = encodeJpeg(image, 88);
-        if (jpeg.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+        if (!(a.icon ? writeIcon(a, folder) : writePicture(a, folder)))
             return 1;
-        }
         ++written;
     }
     for (const ArtFile& f : artfiles()) {
         if (!only.isEmpty() && !only.contains(f.name))
             continue;
-        QFile out(folder + QLatin1Char('/') + f.name);
-        const QByteArray bytes = f.make();
-        if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+        if (!writeFile(folder + QLatin1Char('/') + f.name, f.make()))
             return 1;
-        }
         ++written;
     }
     std::printf("%d pictures written to %s\n", written, qPrintable(folder));

@@ -1,0 +1,60 @@
+// The pictures the windows show: every one is embedded twice, at its own size
+// and doubled for screens with twice the pixels, and each window takes the one
+// that fits its screen. The CTest entry hidpi_at_2x runs these tests again
+// with QT_SCALE_FACTOR=2.
+#include "ui/controls.h"
+#include <QApplication>
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The names of the embedded pictures, without their doubled twins.
+QStringList pictureNames()
+{
+    QStringList names;
+    for (QDirIterator it(QStringLiteral(":/assets")); it.hasNext();) {
+        const QString base = it.nextFileInfo().completeBaseName();
+        if (!base.endsWith(QStringLiteral("@2x")))
+            names << base;
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(Pictures, EveryPictureHasATwinOfExactlyTwiceItsSize)
+{
+    const QStringList names = pictureNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        const QImage plain = loadPicture(name);
+        ASSERT_FALSE(plain.isNull()) << qPrintable(name);
+        // 1.25 and 1.5 take the doubled picture too: shrinking it stays sharp,
+        // stretching the plain one does not.
+        for (qreal ratio : {1.25, 1.5, 2.0, 3.0})
+            EXPECT_EQ(loadPicture(name, ratio).size(), plain.size() * 2) << qPrintable(name) << " at " << ratio;
+        EXPECT_EQ(loadPicture(name, 1.0).size(), plain.size()) << qPrintable(name);
+    }
+    EXPECT_TRUE(loadPicture(QStringLiteral("no such picture"), 2).isNull());
+}
+
+// Every picture of a fixed size in every window has at least one image pixel
+// for each device pixel it covers, on whatever screen the test runs.
+TEST(Pictures, EachWindowDecodesThePictureThatFitsItsScreen)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    int checked = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* picture = dynamic_cast<Picture*>(w);
+        if (!picture || picture->minimumSize() != picture->maximumSize())
+            continue;
+        const QImage& image = picture->image();
+        if (image.isNull())
+            continue; // a picture still to be drawn shows a plain wooden box
+        EXPECT_GE(image.width(), qRound(picture->width() * ratio)) << picture->parentWidget()->window()->objectName().toStdString();
+        EXPECT_GE(image.height(), qRound(picture->height() * ratio));
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
