@@ -54,6 +54,10 @@ TForm11::TForm11() : GameWindow(QStringLiteral("Joint Building Contest"))
     Image1->onClick = [this] { Image1Click(); };
     Image2->onClick = [this] { Image2Click(); };
     Image3->onClick = [this] { Image3Click(); };
+    // Picking the dope and building the joint are a game of the mouse hand:
+    // the keys do not play them. The start picture takes Space or Return.
+    Image1->mouseOnly = true;
+    Image2->mouseOnly = true;
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

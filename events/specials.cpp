@@ -170,48 +170,6 @@ void TForm37::Button2Click()
     closeForm();
 }
 
-// --- choosing by picture
-
-ChoicePicture::ChoicePicture(const QString& name, QSize size, QWidget* parent) : Picture(name, size, parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ChoicePicture::paintEvent(QPaintEvent* event)
-{
-    Picture::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
-}
-
-void ChoicePicture::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
-        if (onClick)
-            onClick();
-        return;
-    }
-    Picture::keyPressEvent(event);
-}
-
-void ChoicePicture::focusInEvent(QFocusEvent* event)
-{
-    Picture::focusInEvent(event);
-    update();
-}
-
-void ChoicePicture::focusOutEvent(QFocusEvent* event)
-{
-    Picture::focusOutEvent(event);
-    update();
-}
-
 // --- the time accident
 
 TForm17::TForm17() : GameWindow(QStringLiteral("Time Accident. If you get trouble ask Dr.Who for help."))
@@ -219,17 +177,18 @@ TForm17::TForm17() : GameWindow(QStringLiteral("Time Accident. If you get troubl
     setNoCloseBox();
     Label1 = textLabel(QStringLiteral("You smoked so much weed that three time holes opened!"), 12, true);
     Label2 = textLabel(QStringLiteral("Which one do you enter?"), 11);
-    Image1 = new ChoicePicture(QStringLiteral("timehole1"), QSize(150, 150));
-    Image2 = new ChoicePicture(QStringLiteral("timehole2"), QSize(150, 150));
-    Image3 = new ChoicePicture(QStringLiteral("timehole3"), QSize(150, 150));
+    Image1 = new Picture(QStringLiteral("timehole1"), QSize(150, 150));
+    Image2 = new Picture(QStringLiteral("timehole2"), QSize(150, 150));
+    Image3 = new Picture(QStringLiteral("timehole3"), QSize(150, 150));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(14);
     grid->addWidget(Label1, 0, 0, 1, 3);
     grid->addWidget(Label2, 1, 0, 1, 3);
     int column = 0;
-    for (ChoicePicture* hole : {Image1, Image2, Image3}) {
+    for (Picture* hole : {Image1, Image2, Image3}) {
         hole->setToolTip(QStringLiteral("Enter this time hole"));
+        hole->setCursor(Qt::PointingHandCursor);
         hole->onClick = [this] { whatnow(); };
         grid->addWidget(hole, 2, column++);
     }
@@ -301,9 +260,9 @@ TForm22::TForm22() : GameWindow(QStringLiteral("Gamble"))
     Button1 = new QPushButton(QStringLiteral("Yes, gamble"));
     Button2 = new QPushButton(QStringLiteral("No gambling"));
     Button1->setDefault(true);
-    Image1 = new ChoicePicture(QStringLiteral("gamble_joint"), QSize(150, 110));
-    Image2 = new ChoicePicture(QStringLiteral("gamble_joint"), QSize(150, 110));
-    Image3 = new ChoicePicture(QStringLiteral("gamble_joint"), QSize(150, 110));
+    Image1 = new Picture(QStringLiteral("gamble_joint"), QSize(150, 110));
+    Image2 = new Picture(QStringLiteral("gamble_joint"), QSize(150, 110));
+    Image3 = new Picture(QStringLiteral("gamble_joint"), QSize(150, 110));
     connect(Button1, &QPushButton::clicked, this, &TForm22::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm22::Button2Click);
     auto* grid = new QGridLayout(this);
@@ -314,8 +273,9 @@ TForm22::TForm22() : GameWindow(QStringLiteral("Gamble"))
     grid->addWidget(Label3, 2, 0, 1, 3);
     grid->addWidget(Label4, 3, 0, 1, 3);
     int column = 0;
-    for (ChoicePicture* joint : {Image1, Image2, Image3}) {
+    for (Picture* joint : {Image1, Image2, Image3}) {
         joint->setToolTip(QStringLiteral("Smoke this one"));
+        joint->setCursor(Qt::PointingHandCursor);
         joint->onClick = [this] { gamble(); };
         joint->hide();
         grid->addWidget(joint, 4, column++);

@@ -10,19 +10,6 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// A picture the player chooses by clicking it, or by Tab and Return or Space;
-// it wears a gold frame while it has the keyboard focus.
-class ChoicePicture : public Picture {
-public:
-    ChoicePicture(const QString& name, QSize size, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-};
-
 // "Time Accident. If you get trouble ask Dr.Who for help.": three holes in
 // time, whichever the player enters, the same luck decides.
 class TForm17 : public GameWindow {
@@ -31,9 +18,9 @@ public:
     void whatnow();
     QLabel* Label1;
     QLabel* Label2;
-    ChoicePicture* Image1;
-    ChoicePicture* Image2;
-    ChoicePicture* Image3;
+    Picture* Image1;
+    Picture* Image2;
+    Picture* Image3;
 };
 
 // "Gamble": a day for a stake, one of three joints is pure weed.
@@ -50,9 +37,9 @@ public:
     QLabel* Label4;
     QPushButton* Button1;
     QPushButton* Button2;
-    ChoicePicture* Image1;
-    ChoicePicture* Image2;
-    ChoicePicture* Image3;
+    Picture* Image1;
+    Picture* Image2;
+    Picture* Image3;
     double gambleStake = 0;   // Gulden a lost gamble costs: 10, 20, ..., 70
 };
 

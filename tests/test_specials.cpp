@@ -167,7 +167,7 @@ TEST_F(SpecialsTest, TheTimeHolesMoveTheShopByOneDrawWhicheverTheChoice)
 {
     struct Case {
         int x;
-        ChoicePicture* hole;
+        Picture* hole;
         std::function<void(QWidget*)> enter;
         double days;
         const char* message;
@@ -299,7 +299,7 @@ TEST_F(SpecialsTest, TheGambleWinsADayOrCostsTheStakeEvenIntoDebt)
             EXPECT_TRUE(Form22->Button1->isHidden());
             EXPECT_TRUE(Form22->Button2->isHidden());
             EXPECT_FALSE(Form22->Label4->isHidden());
-            for (ChoicePicture* joint : {Form22->Image1, Form22->Image2, Form22->Image3})
+            for (Picture* joint : {Form22->Image1, Form22->Image2, Form22->Image3})
                 EXPECT_FALSE(joint->isHidden());
             EXPECT_TRUE(Form22->isVisible());
             mouseClick(Form22->Image3);

@@ -309,7 +309,7 @@ protected:
         });
         script(Form17, [this] {
             today.came << "time accident";
-            ChoicePicture* holes[] = {Form17->Image1, Form17->Image2, Form17->Image3};
+            Picture* holes[] = {Form17->Image1, Form17->Image2, Form17->Image3};
             mouseClick(holes[accidents++ % 3]);
             const QString said = fakes().messages.value(fakes().messages.size() - 1);
             if (said == QStringLiteral("Your shop got sucked one day to the future."))
