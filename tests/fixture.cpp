@@ -1,4 +1,5 @@
 #include "tests/fixture.h"
+#include "core/gamestate.h"
 #include "core/launcher.h"
 #include "core/random.h"
 #include "ui/forms.h"
@@ -52,7 +53,18 @@ void GameTest::SetUp()
     ASSERT_TRUE(folder.isValid());
     previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
+    // Nothing of an earlier test reaches this one: a new set of windows (with
+    // their timers, lists, ticks, sizes and whatever was queued for them), the
+    // game record from its defaults, the desktop fakes installed anew.
+    destroywindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    game = GameState{};
+    for (StrainEntry& entry : StrainCatalogue)
+        entry = StrainEntry{};
+    randSeed = 0;
+    createwindows();
     fakes() = Fakes{};
+    installFakes();
     Form1->restarter();
     fakes().messages.clear();
     fakes().modals.clear();
