@@ -6,6 +6,8 @@
 #include "ui/platform.h"
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 Fakes& fakes()
 {
@@ -77,6 +79,32 @@ void GameTest::TearDown()
     QDir::setCurrent(previousFolder);
     fakes().scripts.clear();
     fakes().onMessage = nullptr;
+}
+
+void mouseClick(QWidget* target, QPoint at, Qt::MouseButton button)
+{
+    const QPointF global = target->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void clickRow(QListWidget* list, int row, Qt::MouseButton button)
+{
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr) << "no row " << row;
+    const QRect rect = list->visualItemRect(item);
+    ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << "row " << row << " is out of sight";
+    mouseClick(list->viewport(), rect.center(), button);
+}
+
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
 }
 
 uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from)

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The offscreen platform says this each time a fixed-size window is first
-// shown; it means nothing for the tests and would bury what does.
+// The offscreen platform says it cannot size or raise a window each time a
+// window is first shown; that means nothing here and would bury what does.
 QtMessageHandler qtDefault = nullptr;
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message == QStringLiteral("This plugin does not support propagateSizeHints()"))
+    if (message.startsWith(QStringLiteral("This plugin does not support ")))
         return;
     qtDefault(type, context, message);
 }

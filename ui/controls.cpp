@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 QImage loadPicture(const QString& name)
 {
@@ -69,12 +70,87 @@ QStringList ListBox::rows() const
     return out;
 }
 
+void ListBox::scrollTogether(std::initializer_list<ListBox*> columns)
+{
+    for (ListBox* from : columns)
+        for (ListBox* to : columns)
+            if (from != to)
+                QObject::connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(),
+                                 &QScrollBar::setValue);
+}
+
+void ListBox::runRule()
+{
+    if (inRule || !onClick)
+        return;
+    inRule = true;
+    ruleRanSincePress = true;
+    onClick();
+    inRule = false;
+}
+
+// Every event that reaches the list or its viewport comes from the player (or
+// from Qt acting for the player); a change of row inside one runs the rule.
+bool ListBox::event(QEvent* event)
+{
+    ++handlingInput;
+    const bool done = QListWidget::event(event);
+    if (--handlingInput == 0)
+        showChosenRow();
+    return done;
+}
+
+bool ListBox::viewportEvent(QEvent* event)
+{
+    ++handlingInput;
+    const bool done = QListWidget::viewportEvent(event);
+    if (--handlingInput == 0)
+        showChosenRow();
+    return done;
+}
+
+// Qt may select a row after the rule has run (a rule that clears the row, a
+// control-click that unselects it): what is highlighted is what is chosen.
+void ListBox::showChosenRow()
+{
+    if (selectionMode() != QAbstractItemView::SingleSelection)
+        return;
+    QListWidgetItem* chosen = currentItem();
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (!chosen && !selected.isEmpty())
+        clearSelection();
+    else if (chosen && (selected.size() != 1 || selected.first() != chosen))
+        setCurrentRow(currentRow()); // selects it alone, without a change of row
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListWidget::currentChanged(current, previous);
+    if (handlingInput > 0)
+        runRule();
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->accept(); // only the left button chooses
+        return;
+    }
     pressed = true;
-    if (!indexAt(event->position().toPoint()).isValid() && !clearOnEmptyClick)
-        return; // the empty part of the list: keep the player's row
+    ruleRanSincePress = false;
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        // the empty part of the list: keep the player's row, or give it up
+        if (clearOnEmptyClick)
+            setCurrentRow(-1);
+        return;
+    }
     QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second click of a double click is a click like the first.
+    mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
@@ -82,17 +158,18 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     QListWidget::mouseReleaseEvent(event);
     if (pressed && event->button() == Qt::LeftButton) {
         pressed = false;
-        if (onClick)
-            onClick();
+        // A click that changed the row has had its rule already.
+        if (!ruleRanSincePress)
+            runRule();
     }
 }
 
-void ListBox::keyPressEvent(QKeyEvent* event)
+void ListBox::focusInEvent(QFocusEvent* event)
 {
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before && onClick)
-        onClick();
+    // Qt would make the first row current on the way in; the game's lists
+    // wait for the player to choose.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
 }
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)

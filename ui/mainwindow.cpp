@@ -159,6 +159,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    ListBox::scrollTogether({ListBox1, ListBox2, ListBox3});
     ListBox2->setFixedWidth(56);
     ListBox3->setFixedWidth(56);
     for (int i = 0; i < 4; ++i) {
