@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 // What the fake desktop recorded, and what it answers.
 struct Fakes {
     QStringList messages;               // every message box, in order

@@ -100,3 +100,8 @@ void autocentre()
     if (game.autoCursor == 1)
         centrecursor();
 }
+
+void afterthisevent(QObject* owner, std::function<void()> show)
+{
+    QMetaObject::invokeMethod(owner, std::move(show), Qt::QueuedConnection);
+}

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QObject;
 
 struct Platform {
     std::function<void(const QString&)> showmessage;   // modal box with one OK button
@@ -41,3 +42,9 @@ inline QString savefilename(const QString& suggested, const QString& filter)
 
 // Centres the pointer when the player has the auto cursor on.
 void autocentre();
+
+// Runs `show` as soon as the event handler now running has returned, unless
+// `owner` is gone by then. A timer's slot puts the game in order and leaves
+// its message boxes to this: Qt does not call a timer's slot again while that
+// slot is still waiting for OK, so a box shown inside it would stop its timer.
+void afterthisevent(QObject* owner, std::function<void()> show);
