@@ -162,3 +162,14 @@ TEST_F(LauncherTest, ClosingTheLauncherEndsTheProgramAndNothingElseDoes)
     EXPECT_TRUE(stillRunning);
     EXPECT_FALSE(Form1->isVisible());
 }
+
+// Escape at the launcher does nothing: only its close box and the game's own
+// "Quit" end the program.
+TEST_F(LauncherTest, EscapeAtTheLauncherDoesNothing)
+{
+    Form1->show();
+    QTimer::singleShot(0, [] { pressKey(Form1, Qt::Key_Escape); });
+    QTimer::singleShot(100, [] { QCoreApplication::exit(7); }); // still running: the expected way out
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_TRUE(Form1->isVisible());
+}
