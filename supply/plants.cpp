@@ -196,6 +196,10 @@ void TForm2::dry()
         game.plantGrowth -= 3;
         game.harvestYield = IntNear(game.yieldPotential * game.plantGrowth / 100);
     }
+    // An open grow window shows the crop as it is now: "Harvest Time !" only
+    // while it is still ripe.
+    if (Form5->isVisible())
+        Form5->showGrowStatus();
 }
 
 void TForm2::Button4Click()

@@ -849,6 +849,35 @@ TEST_F(GrowTest, ACropThatDiedWhileTheWindowWasOpenCannotBeHarvested)
     EXPECT_EQ(game.plantGrowth, 1);
 }
 
+// While the grow window is open, its status and "Harvest Time !" follow the
+// crop as it dries out: the grams shrink, then it is no longer ripe, then a
+// new crop stands in the dead one's place.
+TEST_F(GrowTest, TheOpenGrowWindowFollowsTheCrop)
+{
+    ripeCrop(57, 114, 10, "Nice Quality");
+    game.yieldPotential = 200;
+    Form2->ProgressBar1->setValue(0);
+    const QString quality = QString(22, QLatin1Char(' ')) + QStringLiteral("Nice Quality");
+    const QColor green(0x1e, 0x8c, 0x1e);
+    script(Form5, [&] {
+        EXPECT_EQ(Form5->Memo2->lines(), (QStringList{QStringLiteral("Grow Status: ca.114 gramms"), quality}));
+        ticks(1); // 54
+        EXPECT_EQ(Form5->Memo2->lines(), (QStringList{QStringLiteral("Grow Status: ca.108 gramms"), quality}));
+        EXPECT_TRUE(Form5->Button3->isEnabled());
+        EXPECT_EQ(Form5->statusColour(), green);
+        ticks(2); // 51, 48
+        EXPECT_EQ(Form5->Memo2->lines(), QStringList{QStringLiteral("Grow Status: Something grows")});
+        EXPECT_FALSE(Form5->Button3->isEnabled());
+        EXPECT_EQ(Form5->statusColour(), QColor(Qt::black));
+        ticks(10); // 45 ... 21, 18: dead, and a new crop
+        EXPECT_EQ(Form5->Memo2->lines(), QStringList{QStringLiteral("Grow Status: Nothing grows")});
+        EXPECT_FALSE(Form5->Button3->isEnabled());
+        Form5->Button2->click();
+    });
+    Form2->Button5Click();
+    EXPECT_EQ(game.plantGrowth, 1);
+}
+
 // ---------------------------------------------------------------- the History window
 
 TEST_F(GrowTest, TheHistoryShowsTheAverageCustomersAndTheDopeSold)
