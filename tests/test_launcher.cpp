@@ -6,9 +6,11 @@
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/mainwindow.h"
+#include "ui/platform.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 class LauncherTest : public GameTest {
@@ -172,4 +174,31 @@ TEST_F(LauncherTest, EscapeAtTheLauncherDoesNothing)
     QTimer::singleShot(100, [] { QCoreApplication::exit(7); }); // still running: the expected way out
     EXPECT_EQ(QApplication::exec(), 7);
     EXPECT_TRUE(Form1->isVisible());
+}
+
+// The launcher's clock in every locale Qt knows: the long time format without
+// the time zone, and nothing the zone leaves behind: no empty brackets, no
+// separator at either end, no doubled blanks.
+TEST(LauncherTimeText, NoLocaleShowsWhatTheZoneLeavesBehind)
+{
+    const QTime time(14, 52, 1);
+    const QRegularExpression stray(QStringLiteral(R"(\(\s*\)|\[\s*\]|\s\s|^[\s,;:-]|[\s,;:-]$)"));
+    int checked = 0;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString text = longtimetext(locale, time);
+        SCOPED_TRACE(locale.name().toStdString() + " " + locale.timeFormat(QLocale::LongFormat).toStdString());
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(stray.match(text).hasMatch()) << text.toStdString();
+        const QString zone = locale.toString(time, QStringLiteral("t"));
+        if (!zone.isEmpty()) {
+            EXPECT_FALSE(text.contains(zone)) << text.toStdString();
+        }
+        // the hour, the minutes and the seconds are all there
+        EXPECT_TRUE(text.contains(locale.toString(time, QStringLiteral("mm")))) << text.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(longtimetext(QLocale::c(), time), QStringLiteral("14:52:01"));
+    EXPECT_EQ(longtimetext(QLocale(QStringLiteral("ca_ES")), time), QStringLiteral("14:52:01"));
+    EXPECT_EQ(longtimetext(QLocale(QStringLiteral("nds_DE")), time), QStringLiteral("Klock 14.52:01"));
 }

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -58,10 +59,7 @@ void qtPause(int ms)
 
 QString qtLongTime()
 {
-    // The system's long time format without the time zone name.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+    return longtimetext(QLocale::system(), QTime::currentTime());
 }
 
 QString qtSaveFileName(const QString& suggested, const QString& filter)
@@ -104,4 +102,33 @@ void autocentre()
 void afterthisevent(QObject* owner, std::function<void()> show)
 {
     QMetaObject::invokeMethod(owner, std::move(show), Qt::QueuedConnection);
+}
+
+QString longtimetext(const QLocale& locale, const QTime& time)
+{
+    // Every unquoted run of 't' (the zone) becomes a mark of our own, quoted
+    // so that the locale writes it as it stands; the mark then goes together
+    // with the brackets around it or the separator before it.
+    const QChar mark(0xE000);
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString marked;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted; // '' inside or outside quotes toggles twice
+        } else if (!quoted && c == QLatin1Char('t')) {
+            while (i + 1 < format.size() && format[i + 1] == QLatin1Char('t'))
+                ++i;
+            marked += QLatin1Char('\'') + mark + QLatin1Char('\'');
+            continue;
+        }
+        marked += c;
+    }
+    QString text = locale.toString(time, marked);
+    static const QRegularExpression zone(QStringLiteral(R"(\s*[,;]?\s*(\(\s*\x{E000}\s*\)|\[\s*\x{E000}\s*\]|\x{E000}))"));
+    static const QRegularExpression blanks(QStringLiteral(R"(\s{2,})"));
+    text.replace(zone, QStringLiteral(" "));
+    text.replace(blanks, QStringLiteral(" "));
+    return text.trimmed();
 }

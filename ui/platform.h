@@ -6,6 +6,8 @@
 #include <functional>
 
 class QDialog;
+class QLocale;
+class QTime;
 class QObject;
 
 struct Platform {
@@ -39,6 +41,10 @@ inline QString savefilename(const QString& suggested, const QString& filter)
 {
     return platform().savefilename(suggested, filter);
 }
+
+// The time in the locale's long time format, without the time zone and
+// without the brackets or separators that stood around it.
+QString longtimetext(const QLocale& locale, const QTime& time);
 
 // Centres the pointer when the player has the auto cursor on.
 void autocentre();
