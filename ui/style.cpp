@@ -34,7 +34,7 @@ QProgressBar { background: #fbf3e2; border: 1px solid #2b1d12; border-radius: 2p
 QProgressBar::chunk { background: #3b8fd1; }
 QWidget#servicePanel { background: #6b4a2c; border: 1px solid #2b1d12; }
 QDialog#firstTime { background: #2f6b22; }
-QMessageBox { background: #6b4a2c; border: 2px solid #f2c14e; }
+QDialog#messageBox { background: #6b4a2c; border: 2px solid #f2c14e; }
 QPlainTextEdit#account { background: #1e6b1e; color: white; border: none; }
 QDialog#shop QPushButton { padding: 2px 4px; }
 QDialog#shop QPushButton#sell { font-weight: bold; font-size: 11pt; }
