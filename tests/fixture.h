@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <QListWidget>
+#include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -11,6 +12,7 @@
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QPoint& at, std::ostream* out) { *out << '(' << at.x() << ", " << at.y() << ')'; }
 
 // What the fake desktop recorded, and what it answers.
 struct Fakes {

@@ -46,10 +46,11 @@ TEST_F(RealWindowsMessageBox, OkLiesUnderTheAutoCursorAtAnyLength)
                 return;
             auto* ok = box->findChild<QPushButton*>();
             ASSERT_NE(ok, nullptr);
-            const QRect frame = box->frameGeometry();
-            EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
-            EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
-            EXPECT_TRUE(screen.contains(frame));
+            // The box itself stands in the middle (a desktop's title bar comes on top of that).
+            const QRect area = box->geometry();
+            EXPECT_LE(std::abs(area.center().x() - screen.center().x()), 1);
+            EXPECT_LE(std::abs(area.center().y() - screen.center().y()), 1);
+            EXPECT_TRUE(screen.contains(box->frameGeometry()));
             const QRect button(ok->mapToGlobal(QPoint(0, 0)), ok->size());
             EXPECT_TRUE(button.contains(cursorSpot())) << "the spot (" << cursorSpot().x() << ", " << cursorSpot().y()
                                                        << ") is off the button at (" << button.x() << ", " << button.y()

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 QImage loadPicture(const QString& name)
 {
@@ -237,4 +239,21 @@ StepBox::StepBox(QWidget* parent) : QSpinBox(parent)
     lineEdit()->setReadOnly(true);
     lineEdit()->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void PriceBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text.trimmed();
+    option.text.clear(); // the box, its focus and its ground; the words follow
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    const qsizetype cut = caption.lastIndexOf(QLatin1Char(' '));
+    const QString name = cut < 0 ? caption : caption.left(cut).trimmed();
+    const QString price = cut < 0 ? QString() : caption.mid(cut + 1);
+    const QRect words = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).adjusted(2, 0, -4, 0);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.drawText(words, Qt::AlignRight | Qt::AlignVCenter, price);
 }

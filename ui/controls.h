@@ -1,6 +1,7 @@
 // The small set of controls the game's windows are built from, with the
 // behaviour the game's rules expect of them.
 #pragma once
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,4 +117,15 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A check box whose caption ends in a price ("Free Chips                 7G"):
+// the name stands at the left, the price right-aligned in a column of its own,
+// so that the prices of a stack of such boxes line up however the blanks fall.
+class PriceBox : public QCheckBox {
+public:
+    explicit PriceBox(const QString& caption, QWidget* parent = nullptr) : QCheckBox(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -9,7 +9,10 @@ public:
     // Closes the window as the game's own buttons do: asks FormCloseQuery, runs
     // FormClose, then ends a modal showing (or hides a window shown normally).
     void closeForm();
-    // Places the window in the middle of the screen.
+    // Places the window in the middle of the screen. The place is reckoned
+    // from the window's own size, never from the frame the desktop draws
+    // around it (known only after a first showing), so it is the same place
+    // every time.
     void centreOnScreen();
 
     // Whether the window may close now; the shop and the main window answer from game state.
@@ -27,7 +30,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The control the keyboard starts on: the one the window hands its focus
+    // to, else its default button, else the first control Tab reaches.
+    QWidget* firstFocus();
+
     bool closeBox = true;
 };
