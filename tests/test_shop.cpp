@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 
 class ShopTest : public GameTest {
 protected:
@@ -386,6 +389,42 @@ TEST_F(ShopTest, OnlyTheLeftButtonAndTheKeysChooseAKind)
     EXPECT_EQ(StrainCatalogue[1].stock, 100);
     EXPECT_EQ(StrainCatalogue[11].stock, 5);
     EXPECT_EQ(game.gramsSoldTotal, sold + 100);
+}
+
+// Moving through a long list with the keys or the wheel keeps the chosen row
+// in sight and level across the name, stock and price columns.
+TEST_F(ShopTest, TheChosenRowStaysInSightAndLevelAcrossTheColumns)
+{
+    for (int k = 1; k <= kBuyableKinds; ++k)
+        if (StrainCatalogue[k].kind == 0)
+            StrainCatalogue[k].stock = 10 + k;
+    StrainCatalogue[kHomegrown].stock = 50;
+    StrainCatalogue[kHomegrown].qualityGrade = 9;
+    visit(100, 0);
+    ASSERT_EQ(Form7->ListBox1->count(), 11);
+    auto rowTop = [](ListBox* list, int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        EXPECT_TRUE(list->viewport()->rect().contains(r)) << "row " << row << " out of sight";
+        return r.top();
+    };
+    clickRow(Form7->ListBox1, 0);
+    for (int key : {Qt::Key_End, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_End}) {
+        pressKey(Form7->ListBox1, key);
+        const int row = Form7->ListBox1->currentRow();
+        const int top = rowTop(Form7->ListBox1, row);
+        EXPECT_EQ(rowTop(Form7->ListBox5, row), top) << key;
+        EXPECT_EQ(rowTop(Form7->ListBox7, row), top) << key;
+    }
+    EXPECT_EQ(Form7->ListBox1->currentRow(), 10);
+    // the wheel over the stock column moves all three
+    const QPoint at(10, 10);
+    QWheelEvent wheel(QPointF(at), Form7->ListBox5->viewport()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form7->ListBox5->viewport(), &wheel);
+    const int shown = Form7->ListBox1->verticalScrollBar()->value();
+    EXPECT_LT(shown, Form7->ListBox1->verticalScrollBar()->maximum());
+    EXPECT_EQ(Form7->ListBox5->verticalScrollBar()->value(), shown);
+    EXPECT_EQ(Form7->ListBox7->verticalScrollBar()->value(), shown);
 }
 
 // However the grams got into the field, a deal never takes more than the kind
