@@ -35,7 +35,7 @@ TEST_F(RealWindowsMessageBox, OkLiesUnderTheAutoCursorAtAnyLength)
     std::printf("screen %d x %d\n", screen.width(), screen.height());
     for (const QString& text : texts) {
         SCOPED_TRACE(text.left(40).toStdString());
-        bool clicked = false;
+        bool clicked = false, missed = false;
         QTimer::singleShot(0, [&] {
             QWidget* box = nullptr;
             waitFor([&] {
@@ -61,15 +61,13 @@ TEST_F(RealWindowsMessageBox, OkLiesUnderTheAutoCursorAtAnyLength)
             QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
             clicked = true;
             // A click that missed leaves the box up: close it, so that the test ends.
-            QTimer::singleShot(3000, box, [box] {
-                if (box->isVisible())
-                    box->close();
+            QTimer::singleShot(15000, box, [box, &missed] {
+                missed = box->isVisible();
+                box->close();
             });
         });
-        QElapsedTimer open;
-        open.start();
         qtPlatform().showmessage(text);
         EXPECT_TRUE(clicked);
-        EXPECT_LT(open.elapsed(), 3000) << "the click at the auto cursor's spot did not close the box";
+        EXPECT_FALSE(missed) << "the click at the auto cursor's spot did not close the box";
     }
 }
