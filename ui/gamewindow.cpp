@@ -34,7 +34,10 @@ void GameWindow::centreOnScreen()
         adjustSize();
     const QRect area = screen->availableGeometry();
     const QSize size = this->size().expandedTo(sizeHint());
-    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    // The window's own area is placed, not its frame: desktops agree on where
+    // that is, shown for the first time or again.
+    setGeometry(QRect(QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2),
+                      size));
 }
 
 QWidget* GameWindow::firstFocus()
@@ -54,10 +57,10 @@ QWidget* GameWindow::firstFocus()
 void GameWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    // Shown again, a window stands where it stood, frame and all. A window the
-    // desktop placed itself would otherwise be placed anew, elsewhere.
+    // Shown again, a window stands where it stood: its own area is pinned
+    // there. A window the desktop placed itself would be placed anew otherwise.
     if (!event->spontaneous() && isWindow() && !isMaximized() && !isFullScreen())
-        move(pos());
+        setGeometry(geometry());
 }
 
 void GameWindow::showEvent(QShowEvent* event)

@@ -9,10 +9,9 @@ public:
     // Closes the window as the game's own buttons do: asks FormCloseQuery, runs
     // FormClose, then ends a modal showing (or hides a window shown normally).
     void closeForm();
-    // Places the window in the middle of the screen. The place is reckoned
-    // from the window's own size, never from the frame the desktop draws
-    // around it (known only after a first showing), so it is the same place
-    // every time.
+    // Places the window in the middle of the screen. The window's own area is
+    // placed, never the frame the desktop draws around it (known only after a
+    // first showing), so it is the same place every time.
     void centreOnScreen();
 
     // Whether the window may close now; the shop and the main window answer from game state.
