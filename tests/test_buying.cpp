@@ -184,7 +184,7 @@ TEST_F(BuyingTest, ARowClickedInAnyListSelectsItInAllAndResetsTheAmount)
     EXPECT_TRUE(Form2->Button11->isEnabled());
 }
 
-// The way to cheat: choose Asanti for 150 with the left button, set
+// A way to cheat the panel: choose Asanti for 150 with the left button, set
 // three units, then point at Egg Marroc for 210 with another button. Only the
 // left button and the keys choose, and every choice clears the amount.
 TEST_F(BuyingTest, OnlyTheLeftButtonAndTheKeysChooseAKind)
