@@ -154,12 +154,13 @@ TEST_F(LauncherTest, ClosingTheLauncherEndsTheProgramAndNothingElseDoes)
     Form1->show();
     Form2->show();
     bool stillRunning = false;
-    QTimer::singleShot(0, [] { Form2->hide(); });       // the last other window goes: the program stays
-    QTimer::singleShot(20, [&] {
+    QObject thisTest; // its timers end with the test, whichever way it ends
+    QTimer::singleShot(0, &thisTest, [] { Form2->hide(); }); // the last other window goes: the program stays
+    QTimer::singleShot(20, &thisTest, [&] {
         stillRunning = true;
         Form1->close();                                  // the launcher's close box
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a safety net, not the expected way out
+    QTimer::singleShot(5000, &thisTest, [] { QCoreApplication::exit(1); }); // a safety net, not the expected way out
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(stillRunning);
     EXPECT_FALSE(Form1->isVisible());
@@ -170,8 +171,9 @@ TEST_F(LauncherTest, ClosingTheLauncherEndsTheProgramAndNothingElseDoes)
 TEST_F(LauncherTest, EscapeAtTheLauncherDoesNothing)
 {
     Form1->show();
-    QTimer::singleShot(0, [] { pressKey(Form1, Qt::Key_Escape); });
-    QTimer::singleShot(100, [] { QCoreApplication::exit(7); }); // still running: the expected way out
+    QObject thisTest;
+    QTimer::singleShot(0, &thisTest, [] { pressKey(Form1, Qt::Key_Escape); });
+    QTimer::singleShot(100, &thisTest, [] { QCoreApplication::exit(7); }); // still running: the expected way out
     EXPECT_EQ(QApplication::exec(), 7);
     EXPECT_TRUE(Form1->isVisible());
 }
