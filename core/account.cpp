@@ -1,6 +1,7 @@
 #include "core/account.h"
 #include "ui/controls.h"
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 TForm14::TForm14() : GameWindow(QStringLiteral("Taxes..."))
@@ -27,4 +28,13 @@ TForm14::TForm14() : GameWindow(QStringLiteral("Taxes..."))
 void TForm14::Memo1Click()
 {
     closeForm();
+}
+
+void TForm14::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Memo1Click();
+        return;
+    }
+    GameWindow::keyPressEvent(event);
 }

@@ -9,4 +9,7 @@ public:
     TForm14();
     void Memo1Click();
     Memo* Memo1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override; // Return and Enter go on, as a click does
 };

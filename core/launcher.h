@@ -31,6 +31,8 @@ public:
 
 protected:
     void FormClose() override;     // closing the launcher ends the program
+    // Escape does nothing here: the game ends only through the close box or "Quit".
+    void reject() override {}
 };
 
 // The backdrop "GRASSHAVEN 2": one picture stretched over the whole screen,

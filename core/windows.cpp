@@ -20,6 +20,7 @@
 #include "ui/presentation.h"
 #include "ui/style.h"
 #include <QApplication>
+#include <QPointer>
 
 TForm1* Form1;   TForm2* Form2;   TForm3* Form3;   TForm4* Form4;   TForm5* Form5;
 TForm6* Form6;   TForm7* Form7;   TForm8* Form8;   TForm9* Form9;   TForm10* Form10;
@@ -48,6 +49,21 @@ void createwindows()
     Form33 = new TForm33; Form34 = new TForm34; Form35 = new TForm35; Form36 = new TForm36;
     Form37 = new TForm37; Form38 = new TForm38; Form39 = new TForm39; Form40 = new TForm40;
     Form41 = new TForm41; Form42 = new TForm42; Form43 = new TForm43;
+}
+
+void destroywindows()
+{
+    // Reverse order; a window another one has taken in as its child (the
+    // wardrobe) goes with its owner, and the guard skips it then.
+    QWidget* const all[43] = {Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11,
+                              Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22,
+                              Form23, Form24, Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33,
+                              Form34, Form35, Form36, Form37, Form38, Form39, Form40, Form41, Form42, Form43};
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : all)
+        windows << QPointer<QWidget>(w);
+    for (qsizetype i = windows.size() - 1; i >= 0; --i)
+        delete windows[i].data();
 }
 
 void showlauncher()

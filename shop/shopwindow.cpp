@@ -127,6 +127,7 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
         }
         for (ListBox* l : {stock, price})
             l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ListBox::scrollTogether({names, stock, price});
     };
     const int left = 12, right = 561 - 12 - sideWidth;
     makeSide(left, kGrassHeader, ListBox3, ListBox1, ListBox5, ListBox7, ListBox9, QStringLiteral("Choose a grass"));
@@ -236,12 +237,12 @@ void TForm7::hideEvent(QHideEvent* event)
 
 TForm7::Side TForm7::grassSide() const
 {
-    return {ListBox1, ListBox5, ListBox7, ListBox9, Edit1, Edit3, true};
+    return {ListBox1, ListBox5, ListBox7, ListBox9, Edit1, Edit3, true, &grassKinds};
 }
 
 TForm7::Side TForm7::pieceSide() const
 {
-    return {ListBox2, ListBox6, ListBox8, ListBox10, Edit2, Edit4, false};
+    return {ListBox2, ListBox6, ListBox8, ListBox10, Edit2, Edit4, false, &pieceKinds};
 }
 
 // --- filling the lists
@@ -362,6 +363,18 @@ void TForm7::Button10Click() { changeGrams(pieceSide(), -10, kForThat); }
 
 // --- the deal
 
+// The grams on one side as the deal can hand them over. The buttons keep the
+// field within the chosen kind's stock; this holds whatever else happened:
+// never more than the kind on the chosen row holds, nothing without a row.
+double TForm7::offered(const Side& side) const
+{
+    const int row = side.names->currentRow();
+    if (row < 0 || row >= int(side.kinds->size()))
+        return 0;
+    const double stock = StrainCatalogue[(*side.kinds)[size_t(row)]].stock;
+    return std::clamp(side.grams->text().toDouble(), 0.0, std::max(stock, 0.0));
+}
+
 void TForm7::Button1Click()
 {
     autocentre();
@@ -371,9 +384,9 @@ void TForm7::Button1Click()
     grassAsked = game.customerWantsGrass >= 1;
     pieceAsked = game.customerWantsPiece >= 1;
     if (grassAsked)
-        Form8->Memo1->add(QStringLiteral("-You gave ") + num(Edit1->text().toDouble()) + QStringLiteral("g grass."));
+        Form8->Memo1->add(QStringLiteral("-You gave ") + num(offered(grassSide())) + QStringLiteral("g grass."));
     if (pieceAsked)
-        Form8->Memo1->add(QStringLiteral("-You gave ") + num(Edit2->text().toDouble()) + QStringLiteral("g piece."));
+        Form8->Memo1->add(QStringLiteral("-You gave ") + num(offered(pieceSide())) + QStringLiteral("g piece."));
 
     orderValue = game.customerWantsGrass + game.customerWantsPiece;
     volumeFactor = massDiscount(orderValue);
@@ -406,7 +419,7 @@ void TForm7::evaluate(const Side& side, double wants, double& required, double& 
     required = row != -1 ? side.grade->row(row).toDouble() * volumeFactor * wants : 999999;
     if (required != 0)
         required /= 100;
-    given = side.grams->text().toDouble();
+    given = offered(side);
     if (atLeast(given, required))
         verdict = 1;
     else if (side.grass ? atLeast(0.2 * required, given) : given <= 0)

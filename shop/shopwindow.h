@@ -122,7 +122,9 @@ private:
         ListBox *names, *stock, *price, *grade;
         Field *grams, *cost;
         bool grass;
+        const std::vector<int>* kinds;
     };
+    double offered(const Side& side) const;
     Side grassSide() const;
     Side pieceSide() const;
     void chooseRow(const Side& side, int row);

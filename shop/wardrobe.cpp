@@ -19,6 +19,7 @@ TForm4::TForm4() : GameWindow(QStringLiteral("In ya wardrobe"))
     ListBox2 = new ListBox;
     ListBox3 = new ListBox;
     ListBox1->clearOnEmptyClick = true;
+    ListBox::scrollTogether({ListBox1, ListBox2, ListBox3});
     ListBox1->setFixedSize(190, 260);
     ListBox2->setFixedSize(80, 260);
     ListBox3->setFixedSize(80, 260);

@@ -180,6 +180,13 @@ void TForm2::Button6Click()
     const double amount = SpinEdit1->value();
     if (amount < 1)
         return;
+    // The order is bought as shown only while it is what it says: the amount
+    // times the price of the kind on the chosen row, paid from the money in
+    // hand. Otherwise the panel shows the order as it stands now, to buy again.
+    if (std::abs(cost - amount * e.price) > kTolerance || cost > game.money + kTolerance) {
+        setupscreen();
+        return;
+    }
     if (e.avgBuyPrice != 0)
         e.avgBuyPrice = Int(cost / amount + e.avgBuyPrice) / 2;
     else

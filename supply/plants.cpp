@@ -165,9 +165,12 @@ void TForm2::Timer1Timer()
             game.waterState = -1; // no give-back until the next watering
     }
     if (ProgressBar1->value() == 10) {
-        autocentre();
-        showmessage(QStringLiteral("do not forget to water your plants!"));
-        playvideo();
+        // The box comes up after this tick: the bar goes on falling under it.
+        afterthisevent(this, [this] {
+            autocentre();
+            showmessage(QStringLiteral("do not forget to water your plants!"));
+            playvideo();
+        });
     }
 }
 
@@ -178,18 +181,25 @@ void TForm2::dry()
     if (game.plantGrowth > 20 && game.plantGrowth < 50)
         game.plantGrowth -= 3;
     if (game.plantGrowth < 20) {
-        // The crop dies. The new one is in place before the message: the
-        // timer keeps ticking inside the box and finds a watered young crop.
+        // The crop dies. The new one is in place before the message, which
+        // comes up after this tick: the timer keeps ticking under the box and
+        // finds a watered young crop.
         game.harvestYield = 0;
         newharvest();
         setupscreen();
-        autocentre();
-        showmessage(QStringLiteral("All your plants died a cruel death!"));
-        playvideo();
+        afterthisevent(this, [this] {
+            autocentre();
+            showmessage(QStringLiteral("All your plants died a cruel death!"));
+            playvideo();
+        });
     } else if (game.plantGrowth > 49) {
         game.plantGrowth -= 3;
         game.harvestYield = IntNear(game.yieldPotential * game.plantGrowth / 100);
     }
+    // An open grow window shows the crop as it is now: "Harvest Time !" only
+    // while it is still ripe.
+    if (Form5->isVisible())
+        Form5->showGrowStatus();
 }
 
 void TForm2::Button4Click()

@@ -26,15 +26,6 @@ inline void mouseClick(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
     QApplication::sendEvent(w, &release);
 }
 
-// A key pressed and let go on `w`.
-inline void pressKey(QWidget* w, int key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
 // Runs what the windows queued for "after this slot" (messages of a timer
 // slot), and nothing else: no timers, no window-system events.
 inline void settle()

@@ -1,10 +1,13 @@
 #include "tests/fixture.h"
+#include "core/gamestate.h"
 #include "core/launcher.h"
 #include "core/random.h"
 #include "ui/forms.h"
 #include "ui/platform.h"
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 Fakes& fakes()
 {
@@ -52,7 +55,18 @@ void GameTest::SetUp()
     ASSERT_TRUE(folder.isValid());
     previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
+    // Nothing of an earlier test reaches this one: a new set of windows (with
+    // their timers, lists, ticks, sizes and whatever was queued for them), the
+    // game record from its defaults, the desktop fakes installed anew.
+    destroywindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    game = GameState{};
+    for (StrainEntry& entry : StrainCatalogue)
+        entry = StrainEntry{};
+    randSeed = 0;
+    createwindows();
     fakes() = Fakes{};
+    installFakes();
     Form1->restarter();
     fakes().messages.clear();
     fakes().modals.clear();
@@ -65,6 +79,32 @@ void GameTest::TearDown()
     QDir::setCurrent(previousFolder);
     fakes().scripts.clear();
     fakes().onMessage = nullptr;
+}
+
+void mouseClick(QWidget* target, QPoint at, Qt::MouseButton button)
+{
+    const QPointF global = target->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void clickRow(QListWidget* list, int row, Qt::MouseButton button)
+{
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr) << "no row " << row;
+    const QRect rect = list->visualItemRect(item);
+    ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << "row " << row << " is out of sight";
+    mouseClick(list->viewport(), rect.center(), button);
+}
+
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
 }
 
 uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from)

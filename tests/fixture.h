@@ -2,11 +2,17 @@
 // test in a fresh working folder after a new game.
 #pragma once
 #include <QDialog>
+#include <QListWidget>
+#include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QPoint& at, std::ostream* out) { *out << '(' << at.x() << ", " << at.y() << ')'; }
 
 // What the fake desktop recorded, and what it answers.
 struct Fakes {
@@ -39,6 +45,14 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
 };
+
+// The player's hand: real input events, delivered the way Qt delivers them.
+// A press and a release of `button` at `at` in `target`'s own coordinates.
+void mouseClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// A click with `button` on row `row` of a list (the list must be shown).
+void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton);
+// A press and release of one key, sent to `target`.
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
 
 // The first seed from which `draws` (calling Random in the order the game will)
 // returns true; the seed is left set. Lets a test pick the day's luck.

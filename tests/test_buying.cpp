@@ -184,6 +184,61 @@ TEST_F(BuyingTest, ARowClickedInAnyListSelectsItInAllAndResetsTheAmount)
     EXPECT_TRUE(Form2->Button11->isEnabled());
 }
 
+// A way to cheat the panel: choose Asanti for 150 with the left button, set
+// three units, then point at Egg Marroc for 210 with another button. Only the
+// left button and the keys choose, and every choice clears the amount.
+TEST_F(BuyingTest, OnlyTheLeftButtonAndTheKeysChooseAKind)
+{
+    StrainCatalogue[14].price = 210; // Egg Marroc, row 0 of "Marroc"
+    StrainCatalogue[16].price = 150; // Asanti, row 2
+    tab(5);
+    clickRow(Form2->ListBox1, 2);
+    for (int step = 0; step < 3; ++step)
+        Form2->SpinEdit1->stepUp();
+    ASSERT_EQ(Form2->Edit3->text(), QStringLiteral("450"));
+    auto rows = [] {
+        return QList<int>{Form2->ListBox1->currentRow(), Form2->ListBox2->currentRow(), Form2->ListBox3->currentRow()};
+    };
+    for (ListBox* column : {Form2->ListBox1, Form2->ListBox2, Form2->ListBox3}) {
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            clickRow(column, 0, button);
+            EXPECT_EQ(rows(), (QList<int>{2, 2, 2})) << button;
+            EXPECT_EQ(Form2->SpinEdit1->value(), 3);
+        }
+    }
+    Form2->Button6->click();
+    EXPECT_EQ(StrainCatalogue[16].stock, 300);
+    EXPECT_EQ(StrainCatalogue[14].stock, 0);
+    EXPECT_EQ(game.money, 100);
+
+    Form2->SpinEdit1->stepUp();
+    pressKey(Form2->ListBox2, Qt::Key_Up);
+    EXPECT_EQ(rows(), (QList<int>{1, 1, 1}));
+    EXPECT_EQ(Form2->SpinEdit1->value(), 0);
+}
+
+// However the panel got out of step, a purchase costs its amount times the
+// price of the kind it buys, and never more than the money in hand.
+TEST_F(BuyingTest, APurchaseCostsTheAmountTimesThePriceOfWhatItBuys)
+{
+    StrainCatalogue[14].price = 210;
+    StrainCatalogue[16].price = 150;
+    tab(5);
+    row(2);
+    Form2->SpinEdit1->setValue(3); // 450 for Asanti
+    Form2->ListBox1->setCurrentRow(0); // Egg Marroc under the same order, past every rule
+    Form2->Button6->click();
+    EXPECT_EQ(StrainCatalogue[14].stock, 0);
+    EXPECT_EQ(StrainCatalogue[16].stock, 0);
+    EXPECT_EQ(game.money, 550);
+    // the panel shows the order as it stands now: what the money pays of Egg Marroc
+    EXPECT_EQ(Form2->SpinEdit1->value(), 2);
+    EXPECT_EQ(Form2->Edit3->text(), QStringLiteral("420"));
+    Form2->Button6->click();
+    EXPECT_EQ(StrainCatalogue[14].stock, 200);
+    EXPECT_EQ(game.money, 130);
+}
+
 TEST_F(BuyingTest, TheOpenPanelHoldsTheDayBack)
 {
     EXPECT_FALSE(Form2->buyPanel->isHidden());

@@ -149,7 +149,7 @@ TEST_F(ContestTest, TheMouseCountsOnlyWithItsLeftButton)
 TEST_F(ContestTest, SpaceStartsTheRunForAPlayerWithoutAMouse)
 {
     script(Form11, [] {
-        pressKey(Form11, Qt::Key_Space, QStringLiteral(" "));
+        pressKey(Form11, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         EXPECT_EQ(Form11->jointRunning, 1);
         buildJoints(0);
     });
@@ -381,12 +381,12 @@ TEST_F(ContestTest, TheDigitsAreTypedAndGivenWithTheKeys)
         EXPECT_EQ(Form34->Button1->text(), QStringLiteral("Begin"));
         EXPECT_TRUE(Form34->Edit1->isHidden());
         EXPECT_EQ(Form34->focusWidget(), Form34->Button1);
-        pressKey(Form34->focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+        pressKey(Form34->focusWidget(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         for (int tick = 0; tick < 8; ++tick)
             Form34->Timer1Timer();
         ASSERT_EQ(Form34->focusWidget(), Form34->Edit1);
         for (QChar digit : Form34->digitSequence)
-            pressKey(Form34->focusWidget(), Qt::Key_0 + digit.digitValue(), QString(digit));
+            pressKey(Form34->focusWidget(), Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
         pressKey(Form34->focusWidget(), Qt::Key_Return);
     });
     seedForDraw(11);
@@ -502,7 +502,7 @@ TEST_F(ContestTest, ThePauseAfterAStrikeTakesNoClicks)
 {
     script(Form35, [] {
         EXPECT_EQ(Form35->focusWidget(), Form35->Button1);
-        pressKey(Form35->focusWidget(), Qt::Key_Space, QStringLiteral(" ")); // the first strike
+        pressKey(Form35->focusWidget(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")); // the first strike
         EXPECT_TRUE(Form35->Timer1->isActive());
         EXPECT_EQ(Form35->Timer1->interval(), 1500);
         EXPECT_FALSE(Form35->Button1->isEnabled());

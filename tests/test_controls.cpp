@@ -1,7 +1,9 @@
 // The controls' own behaviour that the game's rules lean on.
+#include "tests/fixture.h"
 #include "ui/controls.h"
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,97 @@ TEST(ListBoxClicks, AClickOnTheEmptyPartKeepsTheRowButStillCounts)
         EXPECT_EQ(clicks, 2);
         EXPECT_EQ(list.selectedItems().isEmpty(), clears) << clears;
     }
+}
+
+// Whatever the player does to a list, its row changes only through the list's
+// rule, which then sees the new row; or the row stays as it was.
+TEST(ListBoxClicks, EveryChangeOfRowGoesThroughTheRule)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ListBox&)> act;
+        int row;   // where the list ends
+        int rules; // how often its rule ran
+    };
+    auto rowCentre = [](ListBox& l, int row) { return l.visualItemRect(l.item(row)).center(); };
+    auto mouse = [](ListBox& l, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), l.viewport()->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(l.viewport(), &e);
+    };
+    const Case cases[] = {
+        {"left click", [&](ListBox& l) { clickRow(&l, 3, Qt::LeftButton); }, 3, 1},
+        {"left click on the chosen row", [&](ListBox& l) { clickRow(&l, 1, Qt::LeftButton); }, 1, 1},
+        {"right click", [&](ListBox& l) { clickRow(&l, 3, Qt::RightButton); }, 1, 0},
+        {"middle click", [&](ListBox& l) { clickRow(&l, 3, Qt::MiddleButton); }, 1, 0},
+        {"right double click",
+         [&](ListBox& l) {
+             mouse(l, QEvent::MouseButtonPress, rowCentre(l, 3), Qt::RightButton, Qt::RightButton);
+             mouse(l, QEvent::MouseButtonRelease, rowCentre(l, 3), Qt::RightButton, Qt::NoButton);
+             mouse(l, QEvent::MouseButtonDblClick, rowCentre(l, 3), Qt::RightButton, Qt::RightButton);
+             mouse(l, QEvent::MouseButtonRelease, rowCentre(l, 3), Qt::RightButton, Qt::NoButton);
+         },
+         1, 0},
+        {"a drag with the left button held",
+         [&](ListBox& l) {
+             mouse(l, QEvent::MouseButtonPress, rowCentre(l, 1), Qt::LeftButton, Qt::LeftButton);
+             mouse(l, QEvent::MouseMove, rowCentre(l, 3), Qt::NoButton, Qt::LeftButton);
+             mouse(l, QEvent::MouseButtonRelease, rowCentre(l, 3), Qt::LeftButton, Qt::NoButton);
+         },
+         3, 1},
+        {"down key", [](ListBox& l) { pressKey(&l, Qt::Key_Down); }, 2, 1},
+        {"end key", [](ListBox& l) { pressKey(&l, Qt::Key_End); }, 4, 1},
+        {"typing a name's first letter", [](ListBox& l) { pressKey(&l, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")); }, 4, 1},
+        {"wheel",
+         [](ListBox& l) {
+             QWheelEvent e(QPointF(20, 20), l.viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -360),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(l.viewport(), &e);
+         },
+         1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListBox list;
+        list.resize(200, 60); // room for three rows: the wheel has something to scroll
+        for (const char* name : {"White Widow", "Sweet Jane", "Northern Lights", "K2", "Durban Poison"})
+            list.add(QString::fromLatin1(name));
+        list.show();
+        list.setCurrentRow(1); // the game's own choice, not the player's
+        int rules = 0;
+        QList<int> seen;
+        list.onClick = [&] {
+            ++rules;
+            seen << list.currentRow();
+        };
+        c.act(list);
+        EXPECT_EQ(list.currentRow(), c.row);
+        EXPECT_EQ(rules, c.rules);
+        if (!seen.isEmpty()) {
+            EXPECT_EQ(seen.last(), c.row) << "the rule saw an old row";
+        }
+        if (rules == 0) {
+            EXPECT_EQ(list.selectedItems().value(0), list.item(1));
+        }
+    }
+}
+
+// Coming into a list with the Tab key chooses nothing: a kind is chosen by
+// the player, not by the focus.
+TEST(ListBoxClicks, FocusAloneChoosesNoRow)
+{
+    ListBox list;
+    list.add(QStringLiteral("White Widow"));
+    list.add(QStringLiteral("Sweet Jane"));
+    list.show();
+    int rules = 0;
+    list.onClick = [&] { ++rules; };
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&list, &in);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(rules, 0);
+    pressKey(&list, Qt::Key_Down); // the first key down chooses the first row
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(rules, 1);
 }
 
 TEST(MemoLines, EmptyLinesCountWhereverTheyStand)

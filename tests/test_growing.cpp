@@ -11,8 +11,12 @@
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -52,10 +56,14 @@ protected:
         game.timerHold = 0; // the game is being played
     }
 
+    // Water timer ticks; the boxes a tick leaves for after its slot come up
+    // before the next tick, as they do in the running game.
     void ticks(int n)
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             Form2->Timer1Timer();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
     }
 
     // A harvestable crop.
@@ -592,7 +600,7 @@ TEST_F(GrowTest, TheAquasystemHalvesTheFallOfTheBar)
         Form2->Button4Click();
         std::vector<int> seen;
         for (size_t i = 0; i < c.firstTicks.size(); ++i) {
-            Form2->Timer1Timer();
+            ticks(1);
             seen.push_back(Form2->ProgressBar1->value());
         }
         EXPECT_EQ(seen, c.firstTicks) << c.aqua;
@@ -609,7 +617,7 @@ TEST_F(GrowTest, TheEmptyBarBlinksUntilWatered)
     game.waterState = 1;
     std::vector<bool> shown;
     for (int i = 0; i < 5; ++i) {
-        Form2->Timer1Timer();
+        ticks(1);
         shown.push_back(!Form2->ProgressBar1->isHidden());
         EXPECT_EQ(Form2->ProgressBar1->value(), 0);
         EXPECT_EQ(game.waterState, -1); // the aquasystem gives nothing back now
@@ -643,7 +651,7 @@ TEST_F(GrowTest, AnEmptyBarDriesTheCropOutTickByTick)
         Form2->ProgressBar1->setValue(0);
         std::vector<double> seen;
         for (size_t i = 0; i < c.after.size(); ++i) {
-            Form2->Timer1Timer();
+            ticks(1);
             seen.push_back(game.plantGrowth);
             if (i == 0 && c.growth == 60) {
                 EXPECT_EQ(game.harvestYield, 114); // a ripe crop loses grams as it dries
@@ -678,7 +686,7 @@ TEST_F(GrowTest, TheNewCropIsInPlaceBeforeTheDeathMessage)
         if (nested++ == 0)
             ticks(3);
     };
-    Form2->Timer1Timer();
+    ticks(1);
     EXPECT_EQ(fakes().messages, QStringList{QStringLiteral("All your plants died a cruel death!")});
     EXPECT_EQ(fakes().cursorCentred, 1);
     EXPECT_EQ(game.plantGrowth, 1);
@@ -698,6 +706,48 @@ TEST_F(GrowTest, TheBarWarnsOnceAtTen)
         EXPECT_EQ(fakes().cursorCentred, cursor);
         EXPECT_EQ(Form2->ProgressBar1->value(), 8);
     }
+}
+
+// The warning box is a real modal box: it holds its own event loop until the
+// player presses OK. The real water timer (run fast here) goes on ticking
+// under it, the crop dries out and dies, and the death box stacks on top.
+TEST_F(GrowTest, TheBarKeepsFallingWhileItsBoxesAreOpen)
+{
+    game.plantGrowth = 30;
+    game.autoCursor = 0;
+    Form2->ProgressBar1->setValue(12);
+    QStringList opened;
+    QList<int> barWhenDead;
+    fakes().onMessage = [&](const QString& text) {
+        opened << text;
+        if (text == QStringLiteral("All your plants died a cruel death!")) {
+            barWhenDead << Form2->ProgressBar1->value();
+            return; // OK at once
+        }
+        // The player leaves the warning open until the crop has died and the
+        // new one has drunk a little.
+        QEventLoop box;
+        QTimer poll;
+        QElapsedTimer open;
+        open.start();
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            if ((!barWhenDead.isEmpty() && Form2->ProgressBar1->value() <= 97) || open.elapsed() > 20000)
+                box.quit();
+        });
+        poll.start(5);
+        box.exec();
+    };
+    Form2->Timer1->start(10);
+    QElapsedTimer clock;
+    clock.start();
+    while (opened.size() < 2 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Form2->Timer1->stop();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("do not forget to water your plants!"),
+                                   QStringLiteral("All your plants died a cruel death!")}));
+    EXPECT_EQ(barWhenDead, QList<int>{100});
+    EXPECT_EQ(game.plantGrowth, 1);
+    EXPECT_LE(Form2->ProgressBar1->value(), 97);
 }
 
 // ---------------------------------------------------------------- the harvest
@@ -796,6 +846,35 @@ TEST_F(GrowTest, ACropThatDiedWhileTheWindowWasOpenCannotBeHarvested)
     EXPECT_TRUE(fakes().messages.isEmpty());
     EXPECT_EQ(fakes().beeps, 0);
     EXPECT_EQ(StrainCatalogue[kHomegrown].stock, 0);
+    EXPECT_EQ(game.plantGrowth, 1);
+}
+
+// While the grow window is open, its status and "Harvest Time !" follow the
+// crop as it dries out: the grams shrink, then it is no longer ripe, then a
+// new crop stands in the dead one's place.
+TEST_F(GrowTest, TheOpenGrowWindowFollowsTheCrop)
+{
+    ripeCrop(57, 114, 10, "Nice Quality");
+    game.yieldPotential = 200;
+    Form2->ProgressBar1->setValue(0);
+    const QString quality = QString(22, QLatin1Char(' ')) + QStringLiteral("Nice Quality");
+    const QColor green(0x1e, 0x8c, 0x1e);
+    script(Form5, [&] {
+        EXPECT_EQ(Form5->Memo2->lines(), (QStringList{QStringLiteral("Grow Status: ca.114 gramms"), quality}));
+        ticks(1); // 54
+        EXPECT_EQ(Form5->Memo2->lines(), (QStringList{QStringLiteral("Grow Status: ca.108 gramms"), quality}));
+        EXPECT_TRUE(Form5->Button3->isEnabled());
+        EXPECT_EQ(Form5->statusColour(), green);
+        ticks(2); // 51, 48
+        EXPECT_EQ(Form5->Memo2->lines(), QStringList{QStringLiteral("Grow Status: Something grows")});
+        EXPECT_FALSE(Form5->Button3->isEnabled());
+        EXPECT_EQ(Form5->statusColour(), QColor(Qt::black));
+        ticks(10); // 45 ... 21, 18: dead, and a new crop
+        EXPECT_EQ(Form5->Memo2->lines(), QStringList{QStringLiteral("Grow Status: Nothing grows")});
+        EXPECT_FALSE(Form5->Button3->isEnabled());
+        Form5->Button2->click();
+    });
+    Form2->Button5Click();
     EXPECT_EQ(game.plantGrowth, 1);
 }
 

@@ -54,8 +54,9 @@ const ClickableCase kClickables[] = {
     {"memo", [](QWidget* p, auto rule, bool m) { return makeControl(new Memo, p, rule, m); }},
 };
 
-// Waits for `done`, letting the X events in; false after the deadline.
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
+// Waits for `done`, letting the X events in; false after the deadline, which
+// the caller may take as an answer.
+bool settleUntil(const std::function<bool()>& done, int ms = 5000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -270,7 +271,7 @@ protected:
     static void activate(QWidget* window)
     {
         window->activateWindow();
-        ASSERT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }))
+        ASSERT_TRUE(settleUntil([window] { return QApplication::activeWindow() == window; }))
             << "the window did not get the keyboard: " << window->windowTitle().toStdString();
     }
     // Tabs on until `target` has the focus: it must be on the Tab key's way.
@@ -279,7 +280,7 @@ protected:
         for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
             QWidget* before = QApplication::focusWidget();
             keys(QStringLiteral("Tab"));
-            waitFor([before] { return QApplication::focusWidget() != before; }, 1000);
+            settleUntil([before] { return QApplication::focusWidget() != before; }, 1000);
         }
         ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached it";
     }
@@ -293,39 +294,39 @@ TEST_F(RealWindowsKeyboard, AMorningsPurchaseAndASaleWithTheKeysAlone)
 
     // "Buy dope", the Dutch tab, the first kind, one unit, "Buy that".
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([] { return !Form2->buyPanel->isHidden(); }));
+    ASSERT_TRUE(settleUntil([] { return !Form2->buyPanel->isHidden(); }));
     keys(QStringLiteral("Tab"));
-    ASSERT_TRUE(waitFor([] { return QApplication::focusWidget() == Form2->TabControl1; }));
+    ASSERT_TRUE(settleUntil([] { return QApplication::focusWidget() == Form2->TabControl1; }));
     keys(QStringLiteral("Right Right"));
-    ASSERT_TRUE(waitFor([] { return Form2->TabControl1->currentIndex() == 2; }));
+    ASSERT_TRUE(settleUntil([] { return Form2->TabControl1->currentIndex() == 2; }));
     keys(QStringLiteral("Tab Down"));
-    ASSERT_TRUE(waitFor([] { return Form2->ListBox1->currentRow() == 0; }));
+    ASSERT_TRUE(settleUntil([] { return Form2->ListBox1->currentRow() == 0; }));
     const QString kind = Form2->ListBox1->row(0);
     int k = 1;
     while (StrainCatalogue[k].name != kind)
         ++k;
     const double price = StrainCatalogue[k].price;
     keys(QStringLiteral("Tab Up"));
-    ASSERT_TRUE(waitFor([] { return Form2->SpinEdit1->value() == 1; }));
+    ASSERT_TRUE(settleUntil([] { return Form2->SpinEdit1->value() == 1; }));
     tabTo(Form2->Button6);
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([k] { return StrainCatalogue[k].stock == 100; })) << "nothing bought";
+    ASSERT_TRUE(settleUntil([k] { return StrainCatalogue[k].stock == 100; })) << "nothing bought";
     EXPECT_DOUBLE_EQ(game.money, money - price);
 
     // The stock total opens the wardrobe; Return there is its "Ok".
     tabTo(Form2->Edit9);
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([] { return Form4->isVisible(); }));
+    ASSERT_TRUE(settleUntil([] { return Form4->isVisible(); }));
     activate(Form4);
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([] { return !Form4->isVisible(); }));
+    ASSERT_TRUE(settleUntil([] { return !Form4->isVisible(); }));
 
     // The menus open with their Alt letters.
     activate(Form2);
     keys(QStringLiteral("alt+g"));
-    ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    ASSERT_TRUE(settleUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
     keys(QStringLiteral("Escape Escape"));
-    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(settleUntil([] { return QApplication::activePopupWidget() == nullptr; }));
 
     // A group wants 50 Gulden of Grass: the first kind, 50 grams, sold.
     game.groupSize = 2;
@@ -338,13 +339,13 @@ TEST_F(RealWindowsKeyboard, AMorningsPurchaseAndASaleWithTheKeysAlone)
     activate(Form7);
     EXPECT_EQ(QApplication::focusWidget(), Form7->ListBox1) << "a visit starts at the kinds";
     keys(QStringLiteral("Down"));
-    ASSERT_TRUE(waitFor([] { return Form7->ListBox1->currentRow() == 0 && Form7->ListBox5->currentRow() == 0; }));
+    ASSERT_TRUE(settleUntil([] { return Form7->ListBox1->currentRow() == 0 && Form7->ListBox5->currentRow() == 0; }));
     tabTo(Form7->Button11); // "+10"
     keys(QStringLiteral("space Return space Return space"));
-    ASSERT_TRUE(waitFor([] { return Form7->Edit1->text() == QStringLiteral("50"); }));
+    ASSERT_TRUE(settleUntil([] { return Form7->Edit1->text() == QStringLiteral("50"); }));
     tabTo(Form7->Button1); // "S E L L   I T"
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([] { return !Form7->isVisible(); })) << "the sale did not end the visit";
+    ASSERT_TRUE(settleUntil([] { return !Form7->isVisible(); })) << "the sale did not end the visit";
     EXPECT_EQ(StrainCatalogue[k].stock, 50);
     EXPECT_DOUBLE_EQ(game.dayIncome, 50);
 }

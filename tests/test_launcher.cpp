@@ -6,9 +6,11 @@
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/mainwindow.h"
+#include "ui/platform.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 class LauncherTest : public GameTest {
@@ -152,16 +154,53 @@ TEST_F(LauncherTest, ClosingTheLauncherEndsTheProgramAndNothingElseDoes)
     Form1->show();
     Form2->show();
     bool stillRunning = false;
-    QTimer::singleShot(0, [] { Form2->hide(); });       // the last other window goes: the program stays
-    QTimer::singleShot(20, [&] {
+    QObject thisTest; // its timers end with the test, whichever way it ends
+    QTimer::singleShot(0, &thisTest, [] { Form2->hide(); }); // the last other window goes: the program stays
+    QTimer::singleShot(20, &thisTest, [&] {
         stillRunning = true;
         Form1->close();                                  // the launcher's close box
     });
-    // A safety net, not the expected way out; it goes with the test, or it
-    // would end the event loops of whatever test runs five seconds later.
-    QObject net;
-    QTimer::singleShot(5000, &net, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(5000, &thisTest, [] { QCoreApplication::exit(1); }); // a safety net, not the expected way out
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(stillRunning);
     EXPECT_FALSE(Form1->isVisible());
+}
+
+// Escape at the launcher does nothing: only its close box and the game's own
+// "Quit" end the program.
+TEST_F(LauncherTest, EscapeAtTheLauncherDoesNothing)
+{
+    Form1->show();
+    QObject thisTest;
+    QTimer::singleShot(0, &thisTest, [] { pressKey(Form1, Qt::Key_Escape); });
+    QTimer::singleShot(100, &thisTest, [] { QCoreApplication::exit(7); }); // still running: the expected way out
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+// The launcher's clock in every locale Qt knows: the long time format without
+// the time zone, and nothing the zone leaves behind: no empty brackets, no
+// separator at either end, no doubled blanks.
+TEST(LauncherTimeText, NoLocaleShowsWhatTheZoneLeavesBehind)
+{
+    const QTime time(14, 52, 1);
+    const QRegularExpression stray(QStringLiteral(R"(\(\s*\)|\[\s*\]|\s\s|^[\s,;:-]|[\s,;:-]$)"));
+    int checked = 0;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString text = longtimetext(locale, time);
+        SCOPED_TRACE(locale.name().toStdString() + " " + locale.timeFormat(QLocale::LongFormat).toStdString());
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(stray.match(text).hasMatch()) << text.toStdString();
+        const QString zone = locale.toString(time, QStringLiteral("t"));
+        if (!zone.isEmpty()) {
+            EXPECT_FALSE(text.contains(zone)) << text.toStdString();
+        }
+        // the hour, the minutes and the seconds are all there
+        EXPECT_TRUE(text.contains(locale.toString(time, QStringLiteral("mm")))) << text.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(longtimetext(QLocale::c(), time), QStringLiteral("14:52:01"));
+    EXPECT_EQ(longtimetext(QLocale(QStringLiteral("ca_ES")), time), QStringLiteral("14:52:01"));
+    EXPECT_EQ(longtimetext(QLocale(QStringLiteral("nds_DE")), time), QStringLiteral("Klock 14.52:01"));
 }

@@ -12,6 +12,7 @@
 #include "ui/video.h"
 #include <QCursor>
 #include <QLineEdit>
+#include <QThread>
 
 namespace {
 

@@ -272,6 +272,7 @@ TEST_F(NameEntry, ANameIsOneLineHoweverItComesIn)
     Form20->might->clear();
     enterName(forged, [this, &forged] {
         script(Form33, [&forged] {
+            Form33->Edit1->end(false); // the window comes up with the name chosen; add to its end
             Form33->Edit1->insert(forged);
             Form33->Button1Click();
         });

@@ -1,6 +1,7 @@
 // A program killed while it rewrites the high-score table leaves a whole
 // table behind: the test program starts itself as a child that rewrites the
-// table without end, kills it at varying moments and reads what is left.
+// table without end, kills it at varying moments, and also catches it in the
+// middle of a rewrite to kill it there, then reads what is left.
 #include "core/gamestate.h"
 #include "scores/highscore.h"
 #include "scores/scoreline.h"
@@ -10,11 +11,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +46,45 @@ QString tableFault()
     return QString();
 }
 
+// Whether the stopped child is in the middle of a rewrite: it holds a file of
+// the table's folder open that is not the table itself, the new table being
+// written (unnamed, or under a temporary name, until it is put in place).
+bool midRewrite(qint64 pid, const QString& folder)
+{
+    const QString table = folder + QLatin1Char('/') + kScoreTableFile;
+    const QString own = folder + QStringLiteral("/tmp/");
+    QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target - 1);
+        if (n <= 0)
+            continue;
+        const QString path = QFile::decodeName(QByteArray(target, int(n)));
+        if (path.startsWith(folder + QLatin1Char('/')) && path != table && !path.startsWith(own))
+            return true;
+    }
+    return false;
+}
+
+// Stops the child and waits until it stands still.
+bool stopped(qint64 pid)
+{
+    ::kill(pid_t(pid), SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype end = line.lastIndexOf(')');
+        if (end > 0 && line.mid(end + 2, 1) == "T")
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return false;
+}
+
 } // namespace
 
 // The child: rewrites the table in its folder until it is killed.
@@ -63,46 +106,70 @@ TEST(HighScoreKill, RewriteLoop)
     }
 }
 
+// The parent kills the child again and again. Half the kills land at whatever
+// moment comes; for the other half the child is stopped and looked at until
+// it is caught in the middle of a rewrite, and killed there. Each kill must
+// leave a whole table, and every kill meant for the middle of a rewrite must
+// have landed there, however fast or slow the machine is.
 TEST(HighScoreKill, AKilledRewriteLeavesAWholeTable)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString folder = QFileInfo(scratch.path()).canonicalFilePath();
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    QDir::setCurrent(folder);
     writeTableFile(QList<NamedScore>(10, {"", 0}));
     QByteArray before = fileBytes(kScoreTableFile);
     ASSERT_TRUE(tableFault().isEmpty());
     QDir().mkdir(QStringLiteral("tmp"));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kLoopFolder), folder.path());
-    env.insert(QStringLiteral("TMPDIR"), folder.filePath(QStringLiteral("tmp"))); // the child's leftovers stay here
+    env.insert(QString::fromLatin1(kLoopFolder), folder);
+    env.insert(QStringLiteral("TMPDIR"), folder + QStringLiteral("/tmp")); // the child's own files stay there
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    int moved = 0; // rounds in which the child finished rewrites before its end
-    for (int round = 0; round < 40; ++round) {
+    const int rounds = 24;
+    int aimed = 0, landed = 0, changed = 0;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HighScoreKill.RewriteLoop")});
-        ASSERT_TRUE(child.waitForStarted(5000));
+        ASSERT_TRUE(child.waitForStarted(30000));
         QElapsedTimer waited;
         waited.start();
-        while (!child.readAllStandardOutput().contains("looping") && waited.elapsed() < 10000)
+        while (!child.readAllStandardOutput().contains("looping") && waited.elapsed() < 30000)
             child.waitForReadyRead(100);
-        ASSERT_LT(waited.elapsed(), 10000) << "the child did not start its loop";
+        ASSERT_LT(waited.elapsed(), 30000) << "the child did not start its loop";
+        const qint64 pid = child.processId();
         std::this_thread::sleep_for(std::chrono::microseconds(round * 397 % 20000));
+        if (round % 2 == 1) {
+            ++aimed;
+            QElapsedTimer aiming;
+            aiming.start();
+            for (int look = 0; aiming.elapsed() < 30000; ++look) {
+                ASSERT_TRUE(stopped(pid)) << "the child does not stop";
+                if (midRewrite(pid, folder)) {
+                    ++landed;
+                    break;
+                }
+                ::kill(pid_t(pid), SIGCONT);
+                std::this_thread::sleep_for(std::chrono::microseconds(look * 37 % 700));
+            }
+        }
         child.kill();
-        ASSERT_TRUE(child.waitForFinished(5000));
+        ASSERT_TRUE(child.waitForFinished(30000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
         const QString fault = tableFault();
         ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
         if (fileBytes(kScoreTableFile) != before)
-            ++moved;
+            ++changed;
         before = fileBytes(kScoreTableFile);
     }
-    EXPECT_GT(moved, 30);
-    std::printf("rounds with finished rewrites: %d of 40\n", moved);
+    EXPECT_EQ(landed, aimed) << "kills meant for the middle of a rewrite that found none";
+    EXPECT_GT(changed, 0) << "no rewrite was ever finished";
+    std::printf("%d of %d kills in the middle of a rewrite; the table changed in %d of %d rounds\n", landed, rounds,
+                changed, rounds);
     QDir::setCurrent(previous);
 }

@@ -6,7 +6,8 @@
 #include "tests/scoretable.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 class RealWindowsDamagedTable : public RealWindows {};
@@ -31,11 +32,12 @@ TEST_F(RealWindowsDamagedTable, TheRepairIsToldOnceAndTheTableShowsWhatWasKept)
     platform().showmessage = qtPlatform().showmessage;
     QStringList told;
     QTimer::singleShot(300, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
-        told << box->text();
+        ASSERT_EQ(box->objectName(), QStringLiteral("messageBox"));
+        told << box->findChild<QLabel*>()->text();
         snap(QStringLiteral("table-repaired-message"));
-        box->button(QMessageBox::Ok)->click();
+        box->findChild<QPushButton*>()->click();
     });
     Form13->forgetReportedTrouble();
     Form13->hiloadin();

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 
 class ShopTest : public GameTest {
 protected:
@@ -218,6 +221,7 @@ TEST_F(ShopTest, TheMoodFollowsHowGenerousTheDealWas)
         {25, 5, 3, "They were so happy, they will come back", "They were so happy, they will come back"},
     };
     for (const Case& c : cases) {
+        StrainCatalogue[2].stock = 102; // enough for every offer
         visit(100, 0);
         chooseGrass(1); // Sweet Jane, grade 10: 10 g expected
         offerGrass(c.offered);
@@ -248,6 +252,7 @@ TEST_F(ShopTest, TheDivisorsDrawRecommendationsAndReputation)
     for (uint32_t seed : {1u, 2u, 3u, 7u, 11u, 40u, 99u, 12345u}) {
         game.reputation = 10;
         game.recommendations = 0;
+        StrainCatalogue[2].stock = 102;
         visit(100, 0);
         chooseGrass(1);
         offerGrass(25); // the happiest row: divisors 5 and 3
@@ -345,6 +350,103 @@ TEST_F(ShopTest, TheGramsComeOutOfTheKindOnTheChosenRow)
         EXPECT_EQ(game.gramsSoldTotal, soldBefore + 40);
     }
     EXPECT_EQ(game.dayIncome, 400);
+}
+
+// The player's own hand: only a left click or a key chooses a kind, and every
+// choice resets the grams; the other buttons leave the offer as it stands.
+TEST_F(ShopTest, OnlyTheLeftButtonAndTheKeysChooseAKind)
+{
+    StrainCatalogue[1].stock = 200; // White Widow, row 0
+    StrainCatalogue[2].stock = 0;
+    StrainCatalogue[11].stock = 5;  // Mild New Zee, row 1
+    const double sold = game.gramsSoldTotal;
+    visit(100, 0);
+    auto rowsOfGrass = [] {
+        return QList<int>{Form7->ListBox1->currentRow(), Form7->ListBox5->currentRow(), Form7->ListBox7->currentRow(),
+                          Form7->ListBox9->currentRow()};
+    };
+    clickRow(Form7->ListBox1, 0);
+    ASSERT_TRUE(Form7->Button11->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        Form7->Button11->click(); // +10
+    ASSERT_EQ(Form7->Edit1->text(), QStringLiteral("100"));
+    for (ListBox* column : {Form7->ListBox1, Form7->ListBox5, Form7->ListBox7}) {
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            clickRow(column, 1, button);
+            EXPECT_EQ(rowsOfGrass(), (QList<int>{0, 0, 0, 0})) << button;
+            EXPECT_EQ(Form7->Edit1->text(), QStringLiteral("100"));
+        }
+    }
+    pressKey(Form7->ListBox7, Qt::Key_Down);
+    EXPECT_EQ(rowsOfGrass(), (QList<int>{1, 1, 1, 1}));
+    EXPECT_EQ(Form7->Edit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(Form7->Edit3->text(), QString());
+    clickRow(Form7->ListBox5, 0);
+    EXPECT_EQ(rowsOfGrass(), (QList<int>{0, 0, 0, 0}));
+    for (int i = 0; i < 10; ++i)
+        Form7->Button11->click();
+    clickRow(Form7->ListBox1, 1, Qt::RightButton);
+    sell(); // 100 g of White Widow, as offered
+    EXPECT_EQ(StrainCatalogue[1].stock, 100);
+    EXPECT_EQ(StrainCatalogue[11].stock, 5);
+    EXPECT_EQ(game.gramsSoldTotal, sold + 100);
+}
+
+// Moving through a long list with the keys or the wheel keeps the chosen row
+// in sight and level across the name, stock and price columns.
+TEST_F(ShopTest, TheChosenRowStaysInSightAndLevelAcrossTheColumns)
+{
+    for (int k = 1; k <= kBuyableKinds; ++k)
+        if (StrainCatalogue[k].kind == 0)
+            StrainCatalogue[k].stock = 10 + k;
+    StrainCatalogue[kHomegrown].stock = 50;
+    StrainCatalogue[kHomegrown].qualityGrade = 9;
+    visit(100, 0);
+    ASSERT_EQ(Form7->ListBox1->count(), 11);
+    auto rowTop = [](ListBox* list, int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        EXPECT_TRUE(list->viewport()->rect().contains(r)) << "row " << row << " out of sight";
+        return r.top();
+    };
+    clickRow(Form7->ListBox1, 0);
+    for (int key : {Qt::Key_End, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_End}) {
+        pressKey(Form7->ListBox1, key);
+        const int row = Form7->ListBox1->currentRow();
+        const int top = rowTop(Form7->ListBox1, row);
+        EXPECT_EQ(rowTop(Form7->ListBox5, row), top) << key;
+        EXPECT_EQ(rowTop(Form7->ListBox7, row), top) << key;
+    }
+    EXPECT_EQ(Form7->ListBox1->currentRow(), 10);
+    // the wheel over the stock column moves all three
+    const QPoint at(10, 10);
+    QWheelEvent wheel(QPointF(at), Form7->ListBox5->viewport()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form7->ListBox5->viewport(), &wheel);
+    const int shown = Form7->ListBox1->verticalScrollBar()->value();
+    EXPECT_LT(shown, Form7->ListBox1->verticalScrollBar()->maximum());
+    EXPECT_EQ(Form7->ListBox5->verticalScrollBar()->value(), shown);
+    EXPECT_EQ(Form7->ListBox7->verticalScrollBar()->value(), shown);
+}
+
+// However the grams got into the field, a deal never takes more than the kind
+// on the chosen row holds: the group gets, and judges, what is there.
+TEST_F(ShopTest, TheDealNeverTakesMoreThanTheChosenKindHolds)
+{
+    StrainCatalogue[11].stock = 5; // Mild New Zee, grade 6, Grass row 2
+    StrainCatalogue[10].stock = 3; // Siam, grade 9, Piece row 1
+    const double sold = game.gramsSoldTotal;
+    visit(50, 30); // 80 Gulden: 3.6 g of Grass and 2.16 g of Piece expected
+    chooseGrass(2);
+    choosePiece(1);
+    offerGrass(100);
+    offerPiece(40);
+    sell();
+    EXPECT_EQ(StrainCatalogue[11].stock, 0);
+    EXPECT_EQ(StrainCatalogue[10].stock, 0);
+    EXPECT_EQ(game.gramsSoldTotal, sold + 8);
+    EXPECT_TRUE(Form8->Memo1->lines().contains(QStringLiteral("-You gave 5g grass.")));
+    EXPECT_TRUE(Form8->Memo1->lines().contains(QStringLiteral("-You gave 3g piece.")));
+    EXPECT_EQ(game.dayIncome, 80);
 }
 
 TEST_F(ShopTest, AGroupThatWantsOnlyOneSide)

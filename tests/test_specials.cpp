@@ -179,7 +179,7 @@ TEST_F(SpecialsTest, TheTimeHolesMoveTheShopByOneDrawWhicheverTheChoice)
     };
     auto space = [](QWidget* hole) {
         hole->setFocus();
-        pressKey(hole, Qt::Key_Space, QStringLiteral(" "));
+        pressKey(hole, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     };
     const Case cases[] = {
         {1, Form17->Image1, click, 19, "Your shop got sucked one day to the future."},
@@ -320,7 +320,7 @@ TEST_F(SpecialsTest, TheGambleIsPlayedWithTheKeysAlone)
         EXPECT_EQ(Form22->focusWidget(), Form22->Image1);
         pressKey(Form22->focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Form22->focusWidget(), Form22->Image2);
-        pressKey(Form22->focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+        pressKey(Form22->focusWidget(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     });
     game.money = 100;
     seedForDraw(14, [] { return Random(7) == 0 && Random(3) == 0; });

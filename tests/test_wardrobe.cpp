@@ -113,3 +113,21 @@ TEST_F(WardrobeTest, ItClosesOnOkAndWhenAnotherWindowIsActivated)
     QCoreApplication::sendEvent(Form4, &deactivate);
     EXPECT_FALSE(Form4->isVisible());
 }
+
+// The wardrobe's list shows no chosen row, whatever the player does to it.
+TEST_F(WardrobeTest, NoRowStaysChosenWhateverThePlayerDoes)
+{
+    StrainCatalogue[1].stock = 300;
+    StrainCatalogue[2].stock = 200;
+    Form2->Edit9Click();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        clickRow(Form4->ListBox1, 1, button);
+        EXPECT_EQ(Form4->ListBox1->currentRow(), -1) << button;
+        EXPECT_TRUE(Form4->ListBox1->selectedItems().isEmpty()) << button;
+    }
+    for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up}) {
+        pressKey(Form4->ListBox1, key);
+        EXPECT_EQ(Form4->ListBox1->currentRow(), -1) << key;
+        EXPECT_TRUE(Form4->ListBox1->selectedItems().isEmpty()) << key;
+    }
+}

@@ -19,6 +19,7 @@
 #include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QDir>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -453,8 +454,10 @@ bool WholeGameTest::playDays(int overtime)
         // looks after them; one day they are forgotten and dry out.
         game.timerHold = 0;
         const int ticks = days == 12 ? 95 : 30;
-        for (int tick = 0; tick < ticks; ++tick)
+        for (int tick = 0; tick < ticks; ++tick) {
             Form2->Timer1Timer();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // its boxes
+        }
         if (days != 12)
             Form2->Button4->click(); // "Water"
         if (!lazy && (int(days) % 3 == 0 || days < 0))

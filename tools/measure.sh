@@ -26,13 +26,13 @@ shown() { # binary title
     kill $pid; wait $pid 2>/dev/null || true
     echo $(( (end - start) / 1000000 ))
 }
-# Peak resident memory in kB, two seconds after start.
+# Peak resident memory in kB, two seconds after start; the process is ended by its own id.
 peak() { # binary
-    /usr/bin/time -f %M -o "$WORK/peak" "$1" >/dev/null 2>&1 &
+    "$1" >/dev/null 2>&1 &
+    pid=$!
     sleep 2
-    pkill -f "^$1\$" || true
-    wait 2>/dev/null || true
-    cat "$WORK/peak" | tail -1
+    awk '/^VmHWM:/ {print $2}' /proc/$pid/status
+    kill $pid; wait $pid 2>/dev/null || true
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 cd "$WORK/game"

@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QValidator>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -107,12 +110,87 @@ QStringList ListBox::rows() const
     return out;
 }
 
+void ListBox::scrollTogether(std::initializer_list<ListBox*> columns)
+{
+    for (ListBox* from : columns)
+        for (ListBox* to : columns)
+            if (from != to)
+                QObject::connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(),
+                                 &QScrollBar::setValue);
+}
+
+void ListBox::runRule()
+{
+    if (inRule || !onClick)
+        return;
+    inRule = true;
+    ruleRanSincePress = true;
+    onClick();
+    inRule = false;
+}
+
+// Every event that reaches the list or its viewport comes from the player (or
+// from Qt acting for the player); a change of row inside one runs the rule.
+bool ListBox::event(QEvent* event)
+{
+    ++handlingInput;
+    const bool done = QListWidget::event(event);
+    if (--handlingInput == 0)
+        showChosenRow();
+    return done;
+}
+
+bool ListBox::viewportEvent(QEvent* event)
+{
+    ++handlingInput;
+    const bool done = QListWidget::viewportEvent(event);
+    if (--handlingInput == 0)
+        showChosenRow();
+    return done;
+}
+
+// Qt may select a row after the rule has run (a rule that clears the row, a
+// control-click that unselects it): what is highlighted is what is chosen.
+void ListBox::showChosenRow()
+{
+    if (selectionMode() != QAbstractItemView::SingleSelection)
+        return;
+    QListWidgetItem* chosen = currentItem();
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (!chosen && !selected.isEmpty())
+        clearSelection();
+    else if (chosen && (selected.size() != 1 || selected.first() != chosen))
+        setCurrentRow(currentRow()); // selects it alone, without a change of row
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListWidget::currentChanged(current, previous);
+    if (handlingInput > 0)
+        runRule();
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->accept(); // only the left button chooses
+        return;
+    }
     pressed = true;
-    if (!indexAt(event->position().toPoint()).isValid() && !clearOnEmptyClick)
-        return; // the empty part of the list: keep the player's row
+    ruleRanSincePress = false;
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        // the empty part of the list: keep the player's row, or give it up
+        if (clearOnEmptyClick)
+            setCurrentRow(-1);
+        return;
+    }
     QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second click of a double click is a click like the first.
+    mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
@@ -120,8 +198,9 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     QListWidget::mouseReleaseEvent(event);
     if (pressed && event->button() == Qt::LeftButton) {
         pressed = false;
-        if (onClick)
-            onClick();
+        // A click that changed the row has had its rule already.
+        if (!ruleRanSincePress)
+            runRule();
     }
 }
 
@@ -131,14 +210,6 @@ void ListBox::focusInEvent(QFocusEvent* event)
     // wait for the player to choose.
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-}
-
-void ListBox::keyPressEvent(QKeyEvent* event)
-{
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before && onClick)
-        onClick();
 }
 
 Memo::Memo(QWidget* parent) : Clickable<QPlainTextEdit>(parent)
@@ -235,4 +306,21 @@ public:
 CapitalsField::CapitalsField(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new CapitalsValidator(this));
+}
+
+void PriceBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text.trimmed();
+    option.text.clear(); // the box, its focus and its ground; the words follow
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    const qsizetype cut = caption.lastIndexOf(QLatin1Char(' '));
+    const QString name = cut < 0 ? caption : caption.left(cut).trimmed();
+    const QString price = cut < 0 ? QString() : caption.mid(cut + 1);
+    const QRect words = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).adjusted(2, 0, -4, 0);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.drawText(words, Qt::AlignRight | Qt::AlignVCenter, price);
 }

@@ -1,6 +1,7 @@
 // The small set of controls the game's windows are built from, with the
 // behaviour the game's rules expect of them.
 #pragma once
+#include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,9 +91,12 @@ private:
     bool tried = false;
 };
 
-// A list box. A click anywhere in it (on a row or on its empty part) runs
-// onClick, as does moving the selection with the keys; a click on the empty
-// part keeps the selected row, unless clearOnEmptyClick is set.
+// A list box. Its rule (onClick) runs for a left click anywhere in it (on a
+// row or on its empty part) and for every change of its row the player makes
+// in any other way: the keys, a drag, typing a name. Other mouse buttons and
+// the focus alone change nothing. A click on the empty part keeps the chosen
+// row, unless clearOnEmptyClick is set. The game's own setCurrentRow is part of
+// some rule already and runs none.
 class ListBox : public QListWidget {
 public:
     explicit ListBox(QWidget* parent = nullptr);
@@ -102,15 +106,25 @@ public:
     void add(const QString& text) { addItem(text); }
     QString row(int index) const;
     QStringList rows() const;
+    // Parallel columns scroll as one, so that a row stays level across them.
+    static void scrollTogether(std::initializer_list<ListBox*> columns);
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    bool pressed = false;
+    void runRule();
+    void showChosenRow();
+    int handlingInput = 0;  // inside an event the player caused
+    bool inRule = false;
+    bool pressed = false;   // a left press whose release is a click
+    bool ruleRanSincePress = false;
 };
 
 // A multi-line text field; read-only unless told otherwise. It keeps its lines
@@ -162,4 +176,15 @@ protected:
 class CapitalsField : public QLineEdit {
 public:
     explicit CapitalsField(QWidget* parent = nullptr);
+};
+
+// A check box whose caption ends in a price ("Free Chips                 7G"):
+// the name stands at the left, the price right-aligned in a column of its own,
+// so that the prices of a stack of such boxes line up however the blanks fall.
+class PriceBox : public QCheckBox {
+public:
+    explicit PriceBox(const QString& caption, QWidget* parent = nullptr) : QCheckBox(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -59,5 +59,7 @@ extern TForm43* Form43; // ui/bonus.h           training mode
 
 // Creates all windows once, in the order above.
 void createwindows();
+// Deletes all windows; the tests start every case from a new set.
+void destroywindows();
 // Shows the launcher; its activation prepares the first game.
 void showlauncher();

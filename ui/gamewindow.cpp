@@ -34,8 +34,45 @@ void GameWindow::centreOnScreen()
     if (!testAttribute(Qt::WA_WState_Created) || !isVisible())
         adjustSize();
     const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    const QSize size = this->size().expandedTo(sizeHint());
+    // The window's own area is placed, not its frame: desktops agree on where
+    // that is, shown for the first time or again.
+    setGeometry(QRect(QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2),
+                      size));
+}
+
+QWidget* GameWindow::firstFocus()
+{
+    if (focusProxy())
+        return focusProxy();
+    auto usable = [this](QWidget* w) { return w->isEnabled() && w->isVisibleTo(this); };
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && usable(b) && b->focusPolicy() != Qt::NoFocus)
+            return b;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->window() == this && usable(w) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+void GameWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Shown again, a window stands where it stood: its own area is pinned
+    // there. A window the desktop placed itself would be placed anew otherwise.
+    if (!event->spontaneous() && isWindow() && !isMaximized() && !isFullScreen())
+        setGeometry(geometry());
+}
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || !isWindow())
+        return;
+    // The keyboard starts where it started the first time, not where the
+    // player left it the last time.
+    if (QWidget* first = firstFocus())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

@@ -9,7 +9,9 @@ public:
     // Closes the window as the game's own buttons do: asks FormCloseQuery, runs
     // FormClose, then ends a modal showing (or hides a window shown normally).
     void closeForm();
-    // Places the window in the middle of the screen.
+    // Places the window in the middle of the screen. The window's own area is
+    // placed, never the frame the desktop draws around it (known only after a
+    // first showing), so it is the same place every time.
     void centreOnScreen();
 
     // Whether the window may close now; the shop and the main window answer from game state.
@@ -28,7 +30,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The control the keyboard starts on: the one the window hands its focus
+    // to, else its default button, else the first control Tab reaches.
+    QWidget* firstFocus();
+
     bool closeBox = true;
 };

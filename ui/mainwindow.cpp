@@ -159,6 +159,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    ListBox::scrollTogether({ListBox1, ListBox2, ListBox3});
     ListBox2->setFixedWidth(56);
     ListBox3->setFixedWidth(56);
     for (int i = 0; i < 4; ++i) {
@@ -217,17 +218,23 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     servicePanel = new QWidget;
     servicePanel->setObjectName(QStringLiteral("servicePanel"));
     servicePanel->setAutoFillBackground(true);
+    // It covers the whole picture area; the six boxes stand in its middle,
+    // their prices in one column.
     auto* services = new QVBoxLayout(servicePanel);
+    services->setSpacing(8);
+    services->addStretch(1);
     const char* serviceCaptions[6] = {
         "Free Orange-Juice      4G", "Free Chips                 7G", "Test Joints              12G",
         "Free Videogames      15G",  "Free Shop T-Shirts    20G",      "a cleaning lady          40G "};
     for (int i = 0; i < 6; ++i) {
-        serviceBoxes[i] = new QCheckBox(QString::fromLatin1(serviceCaptions[i]));
-        services->addWidget(serviceBoxes[i]);
+        serviceBoxes[i] = new PriceBox(QString::fromLatin1(serviceCaptions[i]));
+        serviceBoxes[i]->setFixedWidth(260);
+        services->addWidget(serviceBoxes[i], 0, Qt::AlignHCenter);
         // The ticks are the set of active services; the game state follows them.
         connect(serviceBoxes[i], &QCheckBox::toggled, this,
                 [i](bool on) { game.activeServices[i] = on ? 1 : 0; });
     }
+    services->addStretch(1);
     CheckBox1 = serviceBoxes[0];
     CheckBox2 = serviceBoxes[1];
     CheckBox3 = serviceBoxes[2];
@@ -243,7 +250,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     auto* middle = new QGridLayout;
     middle->addWidget(Animate1, 0, 0);
     middle->addWidget(buyPanel, 0, 0);
-    middle->addWidget(servicePanel, 0, 0, Qt::AlignTop);
+    middle->addWidget(servicePanel, 0, 0);
     buyPanel->hide();
     servicePanel->hide();
     auto* middleBox = new QWidget;

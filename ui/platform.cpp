@@ -7,9 +7,12 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLocale>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -32,10 +35,74 @@ int runModal(QDialog* dialog)
     return dialog->result();
 }
 
+// Where the auto cursor puts the pointer: x = desktop width div 2, y = desktop
+// height div 2 + desktop height div 30.
+QPoint cursorSpot(const QRect& desk)
+{
+    return {desk.x() + desk.width() / 2, desk.y() + desk.height() / 2 + desk.height() / 30};
+}
+
+// The game's message box: the text over one OK button, the box centred on the
+// screen and the button laid out so that the auto cursor's spot lies on it,
+// however long the text is.
+class MessageBox : public QDialog {
+public:
+    MessageBox(const QString& text, QWidget* parent) : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("messageBox"));
+        setWindowTitle(QStringLiteral("HerbHustle"));
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    }
+
+    void place()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        ensurePolished();
+        label->ensurePolished();
+        ok->ensurePolished();
+        const QRect desk = screen->geometry();
+        const QPoint spot = cursorSpot(desk);
+        const int margin = 18, gap = 14;
+        const int textWidth = std::clamp(label->fontMetrics().horizontalAdvance(label->text()) + 8, 220,
+                                         std::min(460, desk.width() - 4 * margin));
+        const int textHeight = label->heightForWidth(textWidth);
+        const QSize button = ok->sizeHint().expandedTo(QSize(96, 30));
+        const int width = textWidth + 2 * margin;
+        // The smallest box, centred on the screen, whose button (below the text,
+        // with a margin under it) has its middle on the spot's height.
+        int height = margin + textHeight + gap + button.height() + margin;
+        int top = 0, buttonTop = 0;
+        for (;; ++height) {
+            top = desk.y() + (desk.height() - height) / 2;
+            buttonTop = spot.y() - button.height() / 2 - top;
+            if (buttonTop >= margin + textHeight + gap && buttonTop + button.height() + margin <= height)
+                break;
+        }
+        const int left = desk.x() + (desk.width() - width) / 2;
+        label->setGeometry(margin, margin, textWidth, buttonTop - gap - margin);
+        ok->setGeometry(spot.x() - left - button.width() / 2, buttonTop, button.width(), button.height());
+        setFixedSize(width, height);
+        setGeometry(left, top, width, height);
+    }
+
+private:
+    QLabel* label;
+    QPushButton* ok;
+};
+
 void qtMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("HerbHustle"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    MessageBox box(text, QApplication::activeWindow());
+    box.place();
     box.exec();
 }
 
@@ -44,9 +111,7 @@ void qtCentreCursor()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect desk = screen->geometry();
-    const int w = desk.width(), h = desk.height();
-    QCursor::setPos(desk.x() + w / 2, desk.y() + h / 2 + h / 30);
+    QCursor::setPos(cursorSpot(screen->geometry()));
 }
 
 void qtPause(int ms)
@@ -58,10 +123,7 @@ void qtPause(int ms)
 
 QString qtLongTime()
 {
-    // The system's long time format without the time zone name.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+    return longtimetext(QLocale::system(), QTime::currentTime());
 }
 
 QString qtSaveFileName(const QString& suggested, const QString& filter)
@@ -99,4 +161,38 @@ void autocentre()
 {
     if (game.autoCursor == 1)
         centrecursor();
+}
+
+void afterthisevent(QObject* owner, std::function<void()> show)
+{
+    QMetaObject::invokeMethod(owner, std::move(show), Qt::QueuedConnection);
+}
+
+QString longtimetext(const QLocale& locale, const QTime& time)
+{
+    // Every unquoted run of 't' (the zone) becomes a mark of our own, quoted
+    // so that the locale writes it as it stands; the mark then goes together
+    // with the brackets around it or the separator before it.
+    const QChar mark(0xE000);
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString marked;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted; // '' inside or outside quotes toggles twice
+        } else if (!quoted && c == QLatin1Char('t')) {
+            while (i + 1 < format.size() && format[i + 1] == QLatin1Char('t'))
+                ++i;
+            marked += QLatin1Char('\'') + mark + QLatin1Char('\'');
+            continue;
+        }
+        marked += c;
+    }
+    QString text = locale.toString(time, marked);
+    static const QRegularExpression zone(QStringLiteral(R"(\s*[,;]?\s*(\(\s*\x{E000}\s*\)|\[\s*\x{E000}\s*\]|\x{E000}))"));
+    static const QRegularExpression blanks(QStringLiteral(R"(\s{2,})"));
+    text.replace(zone, QStringLiteral(" "));
+    text.replace(blanks, QStringLiteral(" "));
+    return text.trimmed();
 }

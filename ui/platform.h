@@ -6,6 +6,9 @@
 #include <functional>
 
 class QDialog;
+class QLocale;
+class QTime;
+class QObject;
 
 struct Platform {
     std::function<void(const QString&)> showmessage;   // modal box with one OK button
@@ -39,5 +42,15 @@ inline QString savefilename(const QString& suggested, const QString& filter)
     return platform().savefilename(suggested, filter);
 }
 
+// The time in the locale's long time format, without the time zone and
+// without the brackets or separators that stood around it.
+QString longtimetext(const QLocale& locale, const QTime& time);
+
 // Centres the pointer when the player has the auto cursor on.
 void autocentre();
+
+// Runs `show` as soon as the event handler now running has returned, unless
+// `owner` is gone by then. A timer's slot puts the game in order and leaves
+// its message boxes to this: Qt does not call a timer's slot again while that
+// slot is still waiting for OK, so a box shown inside it would stop its timer.
+void afterthisevent(QObject* owner, std::function<void()> show);
