@@ -123,7 +123,7 @@ void TForm35::Timer1Timer()
         // returned, then the window closes.
         Button1->setEnabled(false);
         Button2->setEnabled(false);
-        QTimer::singleShot(0, this, [this] {
+        afterthisevent(this, [this] {
             autocentre();
             showmessage(QStringLiteral("You lost all money. "));
             closeForm();

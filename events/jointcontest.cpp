@@ -154,7 +154,7 @@ void TForm11::Timer1Timer()
     // Time is up: the run stops here; its messages come once this tick is
     // over, so the clock goes on ticking while the player reads them.
     jointRunning = 0;
-    QTimer::singleShot(0, this, &TForm11::endofrun);
+    afterthisevent(this, [this] { endofrun(); });
 }
 
 void TForm11::endofrun()
