@@ -110,6 +110,7 @@ cd "$WORK/game"
 rm -f "$WORK/frame"
 FIRSTFRAME_OUT="$WORK/frame" LD_PRELOAD="$WORK/firstframe.so" "$GAME" > "$WORK/idle.log" 2>&1 &
 pid=$!
+started=$(date +%s)
 trap 'kill $pid 2> /dev/null || true' EXIT
 deadline=$(($(date +%s) + 20))
 until [ -s "$WORK/frame" ]; do
@@ -118,6 +119,7 @@ until [ -s "$WORK/frame" ]; do
 done
 sleep 2
 idle $pid "$IDLE" > "$WORK/idle.launcher"
+while [ $(($(date +%s) - started)) -lt 10 ]; do sleep 0.5; done
 xdotool key Return                       # "PLAY" (enabled since the eighth second)
 waitfor '^Playin for the first time\?$' 15
 xdotool key Tab space                    # not the first time

@@ -3,6 +3,7 @@
  *
  *   FIRSTFRAME_T0      CLOCK_MONOTONIC nanoseconds taken just before the program started
  *   FIRSTFRAME_OUT     file that receives the milliseconds from T0 to the first frame
+ *                      (0 without T0: the file then only tells that a frame came)
  *   FIRSTFRAME_LINGER  milliseconds to run on after the first frame before _exit(0);
  *                      unset means run on
  *
@@ -37,8 +38,9 @@ static void firstframe(void)
     clock_gettime(CLOCK_MONOTONIC, &now);
     const char *t0 = getenv("FIRSTFRAME_T0");
     const char *out = getenv("FIRSTFRAME_OUT");
-    if (t0 && out) {
-        long long ns = (long long)now.tv_sec * 1000000000LL + now.tv_nsec - atoll(t0);
+    if (out) {
+        /* Without a start stamp the file only tells that a frame came. */
+        long long ns = t0 ? (long long)now.tv_sec * 1000000000LL + now.tv_nsec - atoll(t0) : 0;
         FILE *f = fopen(out, "w");
         if (f) {
             fprintf(f, "%.3f\n", ns / 1e6);
