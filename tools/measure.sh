@@ -1,62 +1,204 @@
 #!/bin/sh
-# Measures the game against a plain Qt window built in the same tree, under Xvfb:
-# time from process start to the first window shown, peak memory, and the CPU
-# the idle game uses. Run after tools/build.sh:  sh tools/measure.sh [runs]
+# Measures the game against a plain Qt window (tools/plainwindow.cpp) on this
+# machine and prints one table: figure, game, plain window, ratio, goal.
+#
+#   sh tools/measure.sh [pairs]        after tools/build.sh; default 15 pairs
+#
+# - Start-up: the time from exec to the first painted frame sent to the X
+#   server, recorded inside each process by a small preload
+#   (tools/measure/firstframe.c), and the peak memory (RSS, from /usr/bin/time)
+#   of the same runs, each run ending 1.5 s after its first frame. Game and
+#   plain window run in alternating pairs; the ratio is the median of the
+#   per-pair ratios. A third program in each round, the game without its clip,
+#   shows what reading the clip costs.
+# - Instructions (callgrind): the start-up to the first frame, and one business
+#   day with visits played by the test program (its second day).
+# - Idle: 60 s at the launcher, in the main window and with the shop open,
+#   counting the voluntary context switches of all the game's threads (each
+#   one a wake-up) and its CPU time, from /proc.
+# - Memory after a day: the game's peak RSS once every visit of its first day
+#   has been refused and the daily account is up.
+# - The clean build with tests on two cores, in a temporary folder.
+# Any failed run fails the script; processes are ended by their own id.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-7}
+pairs=${1:-15}
+build=$here/build
+for b in herbhustle plainwindow herbtests; do
+    [ -x "$build/$b" ] || { echo "measure: no $build/$b; run tools/build.sh first" >&2; exit 1; }
+done
+for tool in xvfb-run xdotool valgrind cc /usr/bin/time; do
+    command -v "$tool" > /dev/null || { echo "measure: needs $tool" >&2; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/game" "$work/noclip"
+cc -O2 -Wall -shared -fPIC -o "$work/firstframe.so" "$here/tools/measure/firstframe.c" -ldl -lpthread
+cc -O2 -Wall -o "$work/startat" "$here/tools/measure/startat.c"
+cp "$here/assets/ghv.avi" "$work/game/"
+for folder in "$work/game" "$work/noclip"; do
+    for i in 1 2 3 4 5 6 7 8 9 10; do printf 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\r\n'; done > "$folder/dontdel.res"
+done
+
 cat > "$work/inner.sh" <<'INNER'
 #!/bin/sh
 set -eu
-export XDG_RUNTIME_DIR="$RUNTIME"
-# Milliseconds from the start of the process to its window appearing.
-shown() { # binary title
-    start=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
-    pid=$!
-    polls=0
-    until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
-        polls=$((polls + 1))
-        [ $polls -lt 2000 ] || { echo "no window $2" >&2; exit 1; }
+export XDG_RUNTIME_DIR="$WORK/runtime"
+fail() { echo "measure: $*" >&2; exit 1; }
+now() { date +%s%N; }
+
+# One start: prints "<ms to first frame> <peak kB>".
+start() { # program folder
+    rm -f "$WORK/frame" "$WORK/rss"
+    ( cd "$2" && FIRSTFRAME_OUT="$WORK/frame" FIRSTFRAME_LINGER=1500 LD_PRELOAD="$WORK/firstframe.so" \
+        /usr/bin/time -f %M -o "$WORK/rss" "$WORK/startat" "$1" > "$WORK/run.log" 2>&1 ) \
+        || { cat "$WORK/run.log" >&2; fail "$1 did not end cleanly"; }
+    [ -s "$WORK/frame" ] || fail "$1 painted no frame"
+    echo "$(cat "$WORK/frame") $(tail -1 "$WORK/rss")"
+}
+# Start-up pairs, the order alternating: game, plain, game without its clip.
+i=0
+: > "$WORK/pairs"
+while [ $i -lt "$PAIRS" ]; do
+    if [ $((i % 2)) -eq 0 ]; then
+        g=$(start "$GAME" "$WORK/game"); p=$(start "$PLAIN" "$WORK/game")
+    else
+        p=$(start "$PLAIN" "$WORK/game"); g=$(start "$GAME" "$WORK/game")
+    fi
+    n=$(start "$GAME" "$WORK/noclip")
+    echo "$g $p $n" >> "$WORK/pairs"
+    i=$((i + 1))
+done
+
+# Instructions to the first frame.
+count() { # program folder: instructions to the first frame
+    ( cd "$2" && FIRSTFRAME_LINGER=0 LD_PRELOAD="$WORK/firstframe.so" valgrind --tool=callgrind \
+        --callgrind-out-file="$WORK/cg.out" "$1" > "$WORK/cg.log" 2>&1 ) || true
+    n=$(sed -n 's/^summary: *//p; s/^totals: *//p' "$WORK/cg.out" | head -1)
+    [ -n "$n" ] || { cat "$WORK/cg.log" >&2; fail "callgrind counted nothing for $1"; }
+    echo "$n"
+}
+count "$GAME" "$WORK/game" > "$WORK/game.ir"
+count "$PLAIN" "$WORK/game" > "$WORK/plain.ir"
+
+# The idle phases, in one game.
+wakeups() { # pid: voluntary context switches of all threads, and CPU ticks
+    vcs=0
+    for t in /proc/$1/task/*/status; do
+        v=$(sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "$t" 2>/dev/null || true)
+        vcs=$((vcs + ${v:-0}))
     done
-    end=$(date +%s%N)
-    kill $pid; wait $pid 2>/dev/null || true
-    echo $(( (end - start) / 1000000 ))
+    echo "$vcs $(awk '{print $14 + $15}' /proc/$1/stat)"
 }
-# Peak resident memory in kB, two seconds after start; the process is ended by its own id.
-peak() { # binary
-    "$1" >/dev/null 2>&1 &
-    pid=$!
-    sleep 2
-    awk '/^VmHWM:/ {print $2}' /proc/$pid/status
-    kill $pid; wait $pid 2>/dev/null || true
+idle() { # pid seconds: "<wake-ups> <CPU ticks>" over the phase
+    [ -d /proc/$1 ] || fail "the game ended"
+    set -- "$1" "$2" $(wakeups "$1")
+    sleep "$2"
+    [ -d /proc/$1 ] || fail "the game ended"
+    set -- "$@" $(wakeups "$1")
+    echo "$(($5 - $3)) $(($6 - $4))"
 }
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+waitfor() { # xdotool name pattern, seconds
+    deadline=$(($(date +%s) + $2))
+    until xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; do
+        [ "$(date +%s)" -lt $deadline ] || fail "no window '$1' within $2 s"
+        kill -0 $pid 2> /dev/null || fail "the game ended"
+        sleep 0.2
+    done
+}
 cd "$WORK/game"
-for i in $(seq "$RUNS"); do shown "$GAME" '^tGHV$'; done | median > "$WORK/game.ms"
-for i in $(seq "$RUNS"); do shown "$PLAIN" '^plain$'; done | median > "$WORK/plain.ms"
-for i in 1 2 3; do peak "$GAME"; done | median > "$WORK/game.kb"
-for i in 1 2 3; do peak "$PLAIN"; done | median > "$WORK/plain.kb"
-# CPU while idle: 30 s at the launcher, then 30 s in the main window.
-"$GAME" >/dev/null 2>&1 &
+rm -f "$WORK/frame"
+FIRSTFRAME_OUT="$WORK/frame" LD_PRELOAD="$WORK/firstframe.so" "$GAME" > "$WORK/idle.log" 2>&1 &
 pid=$!
-sleep 10
-t0=$(awk '{print $14 + $15}' /proc/$pid/stat); sleep 30; t1=$(awk '{print $14 + $15}' /proc/$pid/stat)
-xdotool key Return; sleep 2; xdotool key Tab space; sleep 3
-t2=$(awk '{print $14 + $15}' /proc/$pid/stat); sleep 30; t3=$(awk '{print $14 + $15}' /proc/$pid/stat)
+started=$(date +%s)
+trap 'kill $pid 2> /dev/null || true' EXIT
+deadline=$(($(date +%s) + 20))
+until [ -s "$WORK/frame" ]; do
+    [ "$(date +%s)" -lt $deadline ] || fail "the game painted nothing"
+    sleep 0.1
+done
+sleep 2
+idle $pid "$IDLE" > "$WORK/idle.launcher"
+while [ $(($(date +%s) - started)) -lt 10 ]; do sleep 0.5; done
+xdotool key Return                       # "PLAY" (enabled since the eighth second)
+waitfor '^Playin for the first time\?$' 15
+xdotool key Tab space                    # not the first time
+waitfor '^GHV 2$' 15
+sleep 2
+idle $pid "$IDLE" > "$WORK/idle.main"
+# "Buy" twice (a new game's first day opens after a look at a panel), then
+# Tab to "Begin Day" past Service, Water, Growin and History.
+xdotool key Return
+sleep 0.5
+xdotool key Return
+sleep 0.5
+xdotool key Tab Tab Tab Tab Tab Return
+waitfor '^Shop open!$' 15
+sleep 2
+idle $pid "$IDLE" > "$WORK/idle.shop"
+# Every group of the day is sent away ("Sorry, I don't have what you want.",
+# low in the middle of the shop window), until the daily account is up.
+refused=0
+until xdotool search --onlyvisible --name '^Taxes\.\.\.$' > /dev/null 2>&1; do
+    [ $refused -lt 60 ] || fail "the daily account never came"
+    shop=$(xdotool search --onlyvisible --name '^Shop open!$' 2> /dev/null | head -1 || true)
+    if [ -n "$shop" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$shop")"
+        xdotool mousemove $((X + 280)) $((Y + HEIGHT - 17)) click 1
+        refused=$((refused + 1))
+    fi
+    sleep 0.4
+done
+sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' /proc/$pid/status > "$WORK/day.kb"
+echo $refused > "$WORK/day.visits"
 kill $pid
-echo "$((t1 - t0)) $((t3 - t2))" > "$WORK/idle.ticks"
+wait $pid 2> /dev/null || true
 INNER
 chmod +x "$work/inner.sh"
-mkdir "$work/game"
-WORK=$work RUNTIME=$work/runtime RUNS=$runs GAME=$here/build/herbhustle PLAIN=$here/build/plainwindow \
+WORK=$work PAIRS=$pairs IDLE=${HERB_IDLE_SECONDS:-60} GAME=$build/herbhustle PLAIN=$build/plainwindow \
     xvfb-run -a -s "-screen 0 1280x800x24" "$work/inner.sh"
+
+# The plain window's memory, for the day's figure: its start-up peak.
+# A business day's instructions: the test program plays a first day, then
+# counts only its second.
+valgrind --tool=callgrind --callgrind-out-file="$work/day.out" --toggle-collect='*measuredDay*' \
+    "$build/herbtests" --gtest_filter='MeasuredDay.*' > "$work/day.log" 2>&1 \
+    || { cat "$work/day.log" >&2; echo "measure: the measured day failed" >&2; exit 1; }
+day_ir=$(sed -n 's/^summary: *//p; s/^totals: *//p' "$work/day.out" | head -1)
+
+# The clean build with tests on two cores.
+start=$(date +%s%N)
+cmake -S "$here" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$work/build.log" 2>&1 \
+    && cmake --build "$work/build" -j 2 >> "$work/build.log" 2>&1 \
+    || { tail -20 "$work/build.log" >&2; echo "measure: the clean build failed" >&2; exit 1; }
+build_s=$(( ($(date +%s%N) - start) / 1000000000 ))
+
+median() { sort -g | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else printf "%.4f\n", (a[NR/2]+a[NR/2+1])/2}'; }
+col() { awk -v c="$1" '{print $c}' "$work/pairs" | median; }
+ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median; }
 hz=$(getconf CLK_TCK)
-gm=$(cat "$work/game.ms"); pm=$(cat "$work/plain.ms"); gk=$(cat "$work/game.kb"); pk=$(cat "$work/plain.kb")
-read -r launcher main < "$work/idle.ticks"
-echo "start-up to first window (median of $runs): game $gm ms, plain window $pm ms, ratio $(echo "scale=2; $gm / $pm" | bc)"
-echo "peak memory: game $gk kB, plain window $pk kB, ratio $(echo "scale=2; $gk / $pk" | bc)"
-echo "idle CPU over 30 s: launcher $(echo "scale=2; 100 * $launcher / $hz / 30" | bc) %, main window $(echo "scale=2; 100 * $main / $hz / 30" | bc) %"
+idle_secs=${HERB_IDLE_SECONDS:-60}
+rate() { awk -v v="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f/s", v / s}'; }
+cpu() { awk -v t="$1" -v hz="$hz" -v s="$idle_secs" 'BEGIN {printf "%.2f %%", 100 * t / hz / s}'; }
+read -r lw lc < "$work/idle.launcher"
+read -r mw mc < "$work/idle.main"
+read -r sw sc < "$work/idle.shop"
+gir=$(cat "$work/game.ir"); pir=$(cat "$work/plain.ir")
+pkb=$(col 4)
+dkb=$(cat "$work/day.kb")
+
+printf '\n%-44s %14s %14s %9s  %s\n' figure game "plain window" ratio goal
+row() { printf '%-44s %14s %14s %9s  %s\n' "$@"; }
+row "start-up to first frame (median of $pairs pairs)" "$(col 1) ms" "$(col 3) ms" "$(ratio 1 3)x" "<= 1.15x"
+row "start-up instructions (callgrind)" "$gir" "$pir" "$(awk -v a="$gir" -v b="$pir" 'BEGIN {printf "%.2fx", a / b}')" ""
+row "peak memory at start-up" "$(col 2) kB" "$pkb kB" "$(ratio 2 4)x" "<= 1.2x"
+row "peak memory after a day ($(cat "$work/day.visits") visits)" "$dkb kB" "$pkb kB" \
+    "$(awk -v a="$dkb" -v b="$pkb" 'BEGIN {printf "%.2fx", a / b}')" "<= 1.4x"
+row "a business day's instructions / start-up" "$day_ir" "" \
+    "$(awk -v a="$day_ir" -v b="$gir" 'BEGIN {printf "%.1f %%", 100 * a / b}')" "<= 15 %"
+row "the clip's cost to the first frame" "$(awk '{print $1 - $5}' "$work/pairs" | median) ms" "" "" "a few ms"
+row "idle wake-ups, launcher" "$(rate "$lw")" "" "" "<= 5/s"
+row "idle wake-ups, main window" "$(rate "$mw")" "" "" "<= 3/s"
+row "idle wake-ups, shop window" "$(rate "$sw")" "" "" "<= 3/s"
+row "idle CPU, launcher / main / shop" "$(cpu "$lc") / $(cpu "$mc") / $(cpu "$sc")" "" "" "<= 0.3 %"
+row "clean build with tests, 2 cores" "$((build_s / 60)) min $((build_s % 60)) s" "" "" "<= 2 min"
