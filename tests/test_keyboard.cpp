@@ -235,7 +235,12 @@ class KeyboardStart : public GameTest {};
 
 TEST_F(KeyboardStart, TheMainWindowStartsAtBuyingAndEveryVisitAtTheKinds)
 {
-    EXPECT_EQ(Form2->focusWidget(), Form2->Button2);
+    for (int showing = 0; showing < 2; ++showing) {
+        Form2->show();
+        EXPECT_EQ(Form2->focusWidget(), Form2->Button2) << showing;
+        Form2->Button8->setFocus(); // the player moved on, to "History"
+        Form2->hide();
+    }
     StrainCatalogue[1].stock = 100;
     game.groupSize = 2;
     game.customerWantsGrass = 50;

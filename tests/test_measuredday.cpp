@@ -7,6 +7,7 @@
 #include "shop/shopwindow.h"
 #include "core/account.h"
 #include "tests/fixture.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include <QPushButton>
@@ -64,7 +65,7 @@ TEST_F(MeasuredDay, ASecondDayOfSalesKeepsItsBooks)
         stock += StrainCatalogue[k].stock;
     visits = 0;
     measuredDay([this] { playDay(); });
-    EXPECT_GE(visits, 6);
+    EXPECT_GE(visits, 6) << "a day of sales";
     EXPECT_EQ(game.daysLeft, days - 1);
     double after = 0;
     for (int k = 1; k <= 23; ++k)

@@ -43,9 +43,11 @@ void GameWindow::centreOnScreen()
 
 QWidget* GameWindow::firstFocus()
 {
+    auto usable = [this](QWidget* w) { return w->isEnabled() && w->isVisibleTo(this); };
+    if (keyboardStart && usable(keyboardStart))
+        return keyboardStart;
     if (focusProxy())
         return focusProxy();
-    auto usable = [this](QWidget* w) { return w->isEnabled() && w->isVisibleTo(this); };
     for (QPushButton* b : findChildren<QPushButton*>())
         if (b->isDefault() && usable(b) && b->focusPolicy() != Qt::NoFocus)
             return b;

@@ -33,9 +33,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    // Where the keyboard starts at every showing, when the window names it.
+    QWidget* keyboardStart = nullptr;
+
 private:
-    // The control the keyboard starts on: the one the window hands its focus
-    // to, else its default button, else the first control Tab reaches.
+    // The control the keyboard starts on: the one the window names, else the
+    // one it hands its focus to, else its default button, else the first
+    // control Tab reaches.
     QWidget* firstFocus();
 
     bool closeBox = true;

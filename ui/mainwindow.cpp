@@ -355,6 +355,7 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
         tour << p;
     for (qsizetype i = 1; i < tour.size(); ++i)
         setTabOrder(tour[i - 1], tour[i]);
+    keyboardStart = Button2; // "Buy", the day's first step
     Button2->setFocus();
 
     Timer1->start();
