@@ -37,7 +37,30 @@ TForm1::TForm1() : GameWindow(QStringLiteral("tGHV"))
 
 void TForm1::FormActivate()
 {
+    if (!Form2) {
+        activatedEarly = true; // the game is set up as soon as its windows are there
+        return;
+    }
     restarter();
+}
+
+void TForm1::windowsReady()
+{
+    if (activatedEarly) {
+        activatedEarly = false;
+        restarter();
+    }
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    GameWindow::paintEvent(event);
+    // This frame goes to the screen when this event is done; the other
+    // windows are made right after it, before anything else is handled.
+    if (!Form2 && !restAsked) {
+        restAsked = true;
+        afterthisevent(this, [] { createtherest(); });
+    }
 }
 
 void TForm1::FormClose()
@@ -84,6 +107,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::Button1Click()
 {
+    createtherest(); // there since the first frame; made now at the latest
     Form24->showbackdrop();
     restarter();
     hide();

@@ -13,6 +13,9 @@ public:
     TForm1();
 
     void FormActivate() override;  // every activation starts a new game
+    // Windows 2 to 43 are there: an activation that came before them sets up
+    // its game now.
+    void windowsReady();
     void Timer1Timer();            // time-of-day caption and play-button release
     void Button1Click();           // "PLAY HERBHUSTLE"
 
@@ -29,8 +32,13 @@ public:
     // the box activates the launcher again, and every activation starts a new game.
     bool settingsErrorShown = false;
 
+private:
+    bool activatedEarly = false;   // activated before windows 2 to 43 were made
+    bool restAsked = false;
 protected:
     void FormClose() override;     // closing the launcher ends the program
+    // The first frame painted, the other windows are made (see startwindows).
+    void paintEvent(QPaintEvent* event) override;
     // Escape does nothing here: the game ends only through the close box or "Quit".
     void reject() override {}
 };

@@ -8,7 +8,6 @@ int main(int argc, char* argv[])
     // A save cut short (a crash, a kill) may have left its temporary file in
     // the game folder; nothing reads those, so they go.
     removeSaveLeftovers();
-    createwindows();
-    showlauncher();
+    startwindows();
     return app.exec();
 }

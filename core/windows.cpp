@@ -32,13 +32,25 @@ TForm31* Form31; TForm32* Form32; TForm33* Form33; TForm34* Form34; TForm35* For
 TForm36* Form36; TForm37* Form37; TForm38* Form38; TForm39* Form39; TForm40* Form40;
 TForm41* Form41; TForm42* Form42; TForm43* Form43;
 
-void createwindows()
+namespace {
+
+// The launcher: the one window the player sees at start-up.
+void createlauncher()
 {
     // The game ends when the launcher closes, not when the last window is hidden:
     // during a shop visit the main window is hidden and only the shop is up.
     QApplication::setQuitOnLastWindowClosed(false);
     applygamestyle();
-    Form1 = new TForm1;   Form2 = new TForm2;   Form3 = new TForm3;   Form4 = new TForm4;
+    Form1 = new TForm1;
+}
+
+} // namespace
+
+void createtherest()
+{
+    if (Form2)
+        return;
+    Form2 = new TForm2;   Form3 = new TForm3;   Form4 = new TForm4;
     Form5 = new TForm5;   Form6 = new TForm6;   Form7 = new TForm7;   Form8 = new TForm8;
     Form9 = new TForm9;   Form10 = new TForm10; Form11 = new TForm11; Form12 = new TForm12;
     Form13 = new TForm13; Form14 = new TForm14; Form15 = new TForm15; Form16 = new TForm16;
@@ -49,6 +61,19 @@ void createwindows()
     Form33 = new TForm33; Form34 = new TForm34; Form35 = new TForm35; Form36 = new TForm36;
     Form37 = new TForm37; Form38 = new TForm38; Form39 = new TForm39; Form40 = new TForm40;
     Form41 = new TForm41; Form42 = new TForm42; Form43 = new TForm43;
+    Form1->windowsReady();
+}
+
+void createwindows()
+{
+    createlauncher();
+    createtherest();
+}
+
+void startwindows()
+{
+    createlauncher();
+    showlauncher();
 }
 
 void destroywindows()
@@ -64,6 +89,8 @@ void destroywindows()
         windows << QPointer<QWidget>(w);
     for (qsizetype i = windows.size() - 1; i >= 0; --i)
         delete windows[i].data();
+    Form1 = nullptr;
+    Form2 = nullptr; // the next createwindows() makes them all anew
 }
 
 void showlauncher()

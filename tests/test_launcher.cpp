@@ -9,6 +9,7 @@
 #include "ui/platform.h"
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -203,4 +204,44 @@ TEST(LauncherTimeText, NoLocaleShowsWhatTheZoneLeavesBehind)
     EXPECT_EQ(longtimetext(QLocale::c(), time), QStringLiteral("14:52:01"));
     EXPECT_EQ(longtimetext(QLocale(QStringLiteral("ca_ES")), time), QStringLiteral("14:52:01"));
     EXPECT_EQ(longtimetext(QLocale(QStringLiteral("nds_DE")), time), QStringLiteral("Klock 14.52:01"));
+}
+
+// At the program's start only the launcher is made before its first frame; the
+// other windows come one event-loop turn later. An activation or a click on
+// Play that comes before them must still find every window.
+TEST_F(LauncherTest, TheOtherWindowsComeBeforeAnyRuleNeedsThem)
+{
+    destroywindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    game.money = 3;
+    startwindows();
+    ASSERT_NE(Form1, nullptr);
+    ASSERT_EQ(Form2, nullptr) << "only the launcher before its first frame";
+    EXPECT_TRUE(Form1->isVisible());
+
+    Form1->FormActivate(); // an activation before the rest: the game waits for them
+    EXPECT_EQ(game.money, 3);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!Form2 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_NE(Form2, nullptr) << "the other windows never came";
+    ASSERT_NE(Form43, nullptr);
+    EXPECT_EQ(game.money, 550) << "the early activation set up its game";
+
+    // Play before the first frame makes them at once.
+    destroywindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startwindows();
+    ASSERT_EQ(Form2, nullptr);
+    QList<QDialog*> shown;
+    platform().showmodal = [&](QDialog* window) {
+        shown << window;
+        return 0;
+    };
+    Form1->Button1Click();
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(shown, (QList<QDialog*>{Form15, Form2}));
+    Form24->hide();
 }

@@ -126,26 +126,32 @@ xdotool key Tab space                    # not the first time
 waitfor '^GHV 2$' 15
 sleep 2
 idle $pid "$IDLE" > "$WORK/idle.main"
-# "Buy" twice (a new game's first day opens after a look at a panel), then
-# Tab to "Begin Day" past Service, Water, Growin and History.
-xdotool key Return
+# A new game's first day opens after a look at a panel: "Service" opened and
+# closed again, then Tab past Water, Growin and History to "Begin Day".
+xdotool key Tab Return
 sleep 0.5
 xdotool key Return
 sleep 0.5
-xdotool key Tab Tab Tab Tab Tab Return
+xdotool key Tab Tab Tab Tab Return
 waitfor '^Shop open!$' 15
 sleep 2
 idle $pid "$IDLE" > "$WORK/idle.shop"
 # Every group of the day is sent away ("Sorry, I don't have what you want.",
-# low in the middle of the shop window), until the daily account is up.
+# low in the middle of the shop window) and each box that follows is closed
+# with Return, until the daily account is up.
 refused=0
 until xdotool search --onlyvisible --name '^Taxes\.\.\.$' > /dev/null 2>&1; do
     [ $refused -lt 60 ] || fail "the daily account never came"
-    shop=$(xdotool search --onlyvisible --name '^Shop open!$' 2> /dev/null | head -1 || true)
-    if [ -n "$shop" ]; then
-        eval "$(xdotool getwindowgeometry --shell "$shop")"
-        xdotool mousemove $((X + 280)) $((Y + HEIGHT - 17)) click 1
-        refused=$((refused + 1))
+    kill -0 $pid 2> /dev/null || fail "the game ended"
+    if xdotool search --onlyvisible --name '^HerbHustle$' > /dev/null 2>&1; then
+        xdotool key Return
+    else
+        shop=$(xdotool search --onlyvisible --name '^Shop open!$' 2> /dev/null | head -1 || true)
+        if [ -n "$shop" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$shop")"
+            xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+            refused=$((refused + 1))
+        fi
     fi
     sleep 0.4
 done
@@ -175,7 +181,7 @@ build_s=$(( ($(date +%s%N) - start) / 1000000000 ))
 
 median() { sort -g | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else printf "%.4f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 col() { awk -v c="$1" '{print $c}' "$work/pairs" | median; }
-ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median; }
+ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | awk '{printf "%.2f", $1}'; }
 hz=$(getconf CLK_TCK)
 idle_secs=${HERB_IDLE_SECONDS:-60}
 rate() { awk -v v="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f/s", v / s}'; }

@@ -59,6 +59,13 @@ extern TForm43* Form43; // ui/bonus.h           training mode
 
 // Creates all windows once, in the order above.
 void createwindows();
+// The program's start: the launcher is made and shown at once; windows 2 to 43
+// follow, in their order, as soon as the launcher has painted its first frame,
+// and in any case before the launcher's activation sets up a game or it takes
+// a key or a click. Nothing a player or a rule can see finds a window missing.
+void startwindows();
+// Windows 2 to 43, unless they are there already.
+void createtherest();
 // Deletes all windows; the tests start every case from a new set.
 void destroywindows();
 // Shows the launcher; its activation prepares the first game.
