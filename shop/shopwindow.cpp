@@ -134,7 +134,7 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
     makeSide(right, kPieceHeader, ListBox4, ListBox2, ListBox6, ListBox8, ListBox10, QStringLiteral("Choose a piece"));
 
     // the grams and the cost line under each side
-    auto makeGrams = [&](int x, Field*& grams, Field*& gram, Field*& cost, QPushButton*& minus10, QPushButton*& minus,
+    auto makeGrams = [&](int x, Field*& grams, Label*& gram, Field*& cost, QPushButton*& minus10, QPushButton*& minus,
                          QPushButton*& plus, QPushButton*& plus10) {
         const int y = 306;
         minus10 = button(stage, QStringLiteral("-10"), QRect(x, y, 40, 26));
@@ -143,10 +143,7 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
         grams->setGeometry(x + 76, y + 1, 58, 24);
         grams->setAlignment(Qt::AlignRight);
         grams->setToolTip(QStringLiteral("in gramm"));
-        gram = new Field(QStringLiteral("gram"), stage);
-        gram->setObjectName(QStringLiteral("labelField"));
-        gram->setFrame(false);
-        gram->setFocusPolicy(Qt::NoFocus);
+        gram = new Label(QStringLiteral("gram"), stage);
         gram->setGeometry(x + 136, y + 1, 40, 24);
         plus = button(stage, QStringLiteral("+"), QRect(x + 178, y, 30, 26));
         plus10 = button(stage, QStringLiteral("+10"), QRect(x + 210, y, 40, 26));

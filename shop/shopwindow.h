@@ -94,8 +94,8 @@ public:
     Field* Edit2;          // grams of Piece offered
     Field* Edit3;          // what the Grass offered costs you
     Field* Edit4;          // what the Piece offered costs you
-    Field* Edit5;          // "gram"
-    Field* Edit6;          // "gram"
+    Label* Edit5;          // "gram"
+    Label* Edit6;          // "gram"
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button4;

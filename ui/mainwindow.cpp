@@ -14,13 +14,11 @@
 
 namespace {
 
-Field* label(const QString& text)
+Label* label(const QString& text)
 {
-    Field* f = new Field(text);
-    f->setFrame(false);
-    f->setObjectName(QStringLiteral("labelField"));
-    f->setFocusPolicy(Qt::NoFocus);
-    return f;
+    Label* l = new Label(text);
+    l->setFocusPolicy(Qt::NoFocus);
+    return l;
 }
 
 Field* valueField(int width)

@@ -5,6 +5,7 @@
 #include "ui/gamewindow.h"
 
 class Field;
+class Label;
 class ListBox;
 class Picture;
 class VideoArea;
@@ -150,11 +151,11 @@ public:
     Picture* Image17;
     VideoArea* Animate1;          // the animation area
 
-    Field* Edit4;                 // "Money:"
+    Label* Edit4;                 // "Money:"
     Field* Edit5;                 // money
-    Field* Edit6;                 // "Days left:"
+    Label* Edit6;                 // "Days left:"
     Field* Edit7;                 // days left
-    Field* Edit10;                // "Click for details"
+    Label* Edit10;                // "Click for details"
     Field* Edit9;                 // grams of Grass
     Field* Edit8;                 // grams of Piece
 
@@ -181,9 +182,9 @@ public:
     Picture* Image25;
     Picture* Image26;
     Picture* Image27;
-    Field* Edit1;                 // "You wanna buy (per 100g)"
+    Label* Edit1;                 // "You wanna buy (per 100g)"
     QSpinBox* SpinEdit1;          // amount in units of 100 g
-    Field* Edit2;                 // "This will cost you"
+    Label* Edit2;                 // "This will cost you"
     Field* Edit3;                 // cost of the order
     QPushButton* Button6;         // "Buy that"
     QPushButton* Button11;        // "Dope Facts"

@@ -1,6 +1,7 @@
 #include "ui/platform.h"
 #include "core/gamestate.h"
 #include <QApplication>
+#include <QPainter>
 #include <QCursor>
 #include <QDateTime>
 #include <QDialog>
@@ -92,6 +93,15 @@ public:
         ok->setGeometry(spot.x() - left - button.width() / 2, buttonTop, button.width(), button.height());
         setFixedSize(width, height);
         setGeometry(left, top, width, height);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // A gold edge sets the box apart from the wood of the window under it.
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 
 private:

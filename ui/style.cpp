@@ -1,59 +1,370 @@
 #include "ui/style.h"
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
+
+namespace {
+
+// The game's colours.
+const QColor kWood(0x5a, 0x3b, 0x22);       // the windows
+const QColor kDarkWood(0x3b, 0x26, 0x15);   // the menu bar
+const QColor kPanelWood(0x6b, 0x4a, 0x2c);  // panels and message boxes
+const QColor kInk(0x2b, 0x1d, 0x12);        // text on cream, outlines
+const QColor kCream(0xfb, 0xf3, 0xe2);      // fields and lists
+const QColor kPaper(0xf6, 0xea, 0xd2);      // text on wood
+const QColor kLeaf(0x3f, 0x7d, 0x2c);       // buttons, the chosen row
+const QColor kLeafLight(0x4c, 0x94, 0x36);  // a button under the pointer
+const QColor kLeafDark(0x2f, 0x62, 0x21);   // a pressed button, the chosen row with the keyboard
+const QColor kLeafEdge(0x1f, 0x4a, 0x14);
+const QColor kGold(0xf2, 0xc1, 0x4e);       // the keyboard's place
+const QColor kMutedBase(0xb9, 0xab, 0x93);  // a disabled field or list
+const QColor kMutedInk(0x6f, 0x60, 0x4d);
+const QColor kMutedButton(0x7b, 0x6a, 0x55);
+const QColor kMutedButtonText(0xc9, 0xbb, 0xa3);
+const QColor kMutedButtonEdge(0x5a, 0x4a, 0x38);
+const QColor kMutedPaper(0xa8, 0x98, 0x7c);
+const QColor kMutedChosen(0x7f, 0x8a, 0x6e);
+const QColor kMutedChosenText(0xe4, 0xdc, 0xcb);
+const QColor kTab(0xc9, 0xa2, 0x6b);
+const QColor kMutedTab(0x9c, 0x84, 0x64);
+const QColor kMutedTabText(0x5e, 0x4e, 0x3c);
+const QColor kWater(0x3b, 0x8f, 0xd1);
+
+QPalette gamePalette()
+{
+    QPalette p;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, kWood);
+        p.setColor(group, QPalette::WindowText, kPaper);
+        p.setColor(group, QPalette::Base, kCream);
+        p.setColor(group, QPalette::AlternateBase, kCream);
+        p.setColor(group, QPalette::Text, kInk);
+        p.setColor(group, QPalette::PlaceholderText, kMutedInk);
+        p.setColor(group, QPalette::Button, kLeaf);
+        p.setColor(group, QPalette::ButtonText, Qt::white);
+        p.setColor(group, QPalette::Highlight, kLeaf);
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+        p.setColor(group, QPalette::ToolTipBase, kCream);
+        p.setColor(group, QPalette::ToolTipText, kInk);
+        p.setColor(group, QPalette::Light, kLeafLight);
+        p.setColor(group, QPalette::Dark, kLeafEdge);
+        p.setColor(group, QPalette::Mid, kLeafDark);
+        p.setColor(group, QPalette::Shadow, kInk);
+        p.setColor(group, QPalette::BrightText, kGold);
+        p.setColor(group, QPalette::Link, kGold);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, kWood);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, kMutedPaper);
+    p.setColor(QPalette::Disabled, QPalette::Base, kMutedBase);
+    p.setColor(QPalette::Disabled, QPalette::AlternateBase, kMutedBase);
+    p.setColor(QPalette::Disabled, QPalette::Text, kMutedInk);
+    p.setColor(QPalette::Disabled, QPalette::Button, kMutedButton);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, kMutedButtonText);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, kMutedChosen);
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, kMutedChosenText);
+    p.setColor(QPalette::Disabled, QPalette::Light, kMutedButton);
+    p.setColor(QPalette::Disabled, QPalette::Dark, kMutedButtonEdge);
+    p.setColor(QPalette::Disabled, QPalette::Mid, kMutedButton);
+    p.setColor(QPalette::Disabled, QPalette::Shadow, kMutedInk);
+    return p;
+}
+
+// Cream panels with dark ink: the menus and the tabs.
+QPalette creamPalette(QPalette p)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, kCream);
+        p.setColor(group, QPalette::WindowText, kInk);
+        p.setColor(group, QPalette::ButtonText, kInk);
+        p.setColor(group, QPalette::Text, kInk);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, kMutedTabText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, kMutedTabText);
+    return p;
+}
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Active, role, colour);
+    p.setColor(QPalette::Inactive, role, colour);
+    w->setPalette(p);
+}
+
+void makeBold(QWidget* w, qreal points = 0)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    if (points > 0)
+        f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+bool hasFocus(const QStyleOption* option, const QWidget* widget)
+{
+    return (option->state & QStyle::State_HasFocus) || (widget && widget->hasFocus());
+}
+
+// The frame of a field or a list: a thin dark line, or the keyboard's gold.
+void drawFieldFrame(QPainter* painter, const QRect& r, bool focus, bool enabled)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    if (focus && enabled) {
+        painter->setPen(QPen(kGold, 2));
+        painter->drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+    } else {
+        painter->setPen(enabled ? kInk : kMutedInk);
+        painter->drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+// Fusion, in the game's wood, cream and leaf colours: rounded green buttons,
+// framed cream fields, and a gold frame wherever the keyboard is.
+class GameStyle : public QProxyStyle {
+public:
+    GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QPalette standardPalette() const override { return gamePalette(); }
+
+    void polish(QWidget* w) override
+    {
+        QProxyStyle::polish(w);
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QTabBar*>(w))
+            w->setAttribute(Qt::WA_Hover);
+        if (qobject_cast<QMenuBar*>(w)) {
+            QPalette p = w->palette();
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                p.setColor(group, QPalette::Window, kDarkWood);
+                p.setColor(group, QPalette::Button, kDarkWood);
+                p.setColor(group, QPalette::ButtonText, kPaper);
+            }
+            w->setPalette(p);
+        } else if (qobject_cast<QMenu*>(w) || qobject_cast<QTabBar*>(w)) {
+            w->setPalette(creamPalette(w->palette()));
+        } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+            setColour(bar, QPalette::Highlight, kWater);
+            setColour(bar, QPalette::HighlightedText, kInk);
+            setColour(bar, QPalette::Text, kInk);
+        }
+        polishByName(w);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const bool enabled = option->state & State_Enabled;
+        switch (element) {
+        case PE_PanelButtonCommand:
+            drawButton(option, painter, widget);
+            return;
+        case PE_FrameFocusRect:
+            if (qobject_cast<const QAbstractItemView*>(widget)) {
+                // The keyboard's row: a dotted gold line, solid on the chosen row.
+                painter->save();
+                const bool chosen = option->state & State_Selected;
+                painter->setPen(QPen(kGold, 1, chosen ? Qt::SolidLine : Qt::DotLine));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                painter->restore();
+            } else {
+                painter->save();
+                painter->setRenderHint(QPainter::Antialiasing);
+                painter->setPen(QPen(kGold, 1));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+                painter->restore();
+            }
+            return;
+        case PE_PanelItemViewItem:
+            if ((option->state & State_Selected) && (option->state & State_HasFocus) && enabled) {
+                painter->fillRect(option->rect, kLeafDark);
+                return;
+            }
+            break;
+        case PE_PanelLineEdit:
+            if (widget && qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
+                break; // the spin box draws its own frame
+            painter->fillRect(option->rect, option->palette.brush(QPalette::Base));
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
+                drawFieldFrame(painter, option->rect, hasFocus(option, widget), enabled);
+            return;
+        case PE_FrameLineEdit:
+            drawFieldFrame(painter, option->rect, hasFocus(option, widget), enabled);
+            return;
+        case PE_Frame:
+            if (qobject_cast<const QAbstractScrollArea*>(widget)) {
+                drawFieldFrame(painter, option->rect, hasFocus(option, widget), enabled);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_TabBarTabShape) {
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                drawTab(tab, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_SpinBox && hasFocus(option, widget) && (option->state & State_Enabled))
+            drawFieldFrame(painter, option->rect, true, true);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_DefaultFrameWidth:
+            if (qobject_cast<const QAbstractScrollArea*>(widget))
+                return 2; // room for the gold frame
+            break;
+        case PM_TabBarTabHSpace:
+            return 16; // all eight regions' tabs fit the buy panel's width
+        case PM_TabBarTabVSpace:
+            return 8;
+        case PM_ButtonShiftHorizontal:
+        case PM_ButtonShiftVertical:
+            return 0;
+        default:
+            break;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ItemViewItem && widget && widget->objectName() == QStringLiteral("buyList"))
+            s.setHeight(20); // the buy list's rows line up with its price column
+        return s;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ItemView_ShowDecorationSelected)
+            return 1; // the chosen row is green from edge to edge
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    static void drawButton(const QStyleOption* option, QPainter* painter, const QWidget* widget)
+    {
+        const bool enabled = option->state & State_Enabled;
+        QColor fill = kLeaf;
+        if (!enabled)
+            fill = kMutedButton;
+        else if (option->state & (State_Sunken | State_On))
+            fill = kLeafDark;
+        else if (option->state & State_MouseOver)
+            fill = kLeafLight;
+        const bool focus = enabled && hasFocus(option, widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const qreal inset = focus ? 1.0 : 0.5;
+        const QRectF r = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
+        painter->setPen(QPen(focus ? kGold : (enabled ? kLeafEdge : kMutedButtonEdge), focus ? 2 : 1));
+        painter->setBrush(fill);
+        painter->drawRoundedRect(r, 4, 4);
+        painter->restore();
+    }
+
+    static void drawTab(const QStyleOptionTab* tab, QPainter* painter, const QWidget* widget)
+    {
+        const bool enabled = tab->state & State_Enabled;
+        const bool chosen = tab->state & State_Selected;
+        QColor fill = chosen ? kCream : kTab;
+        if (!enabled)
+            fill = kMutedTab;
+        QRectF r = QRectF(tab->rect).adjusted(0.5, chosen ? 0.5 : 2.5, -0.5, 0.5);
+        QPainterPath path;
+        path.moveTo(r.bottomLeft());
+        path.lineTo(r.left(), r.top() + 4);
+        path.quadTo(r.topLeft(), QPointF(r.left() + 4, r.top()));
+        path.lineTo(r.right() - 4, r.top());
+        path.quadTo(r.topRight(), QPointF(r.right(), r.top() + 4));
+        path.lineTo(r.bottomRight());
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const bool focus = chosen && enabled && widget && widget->hasFocus();
+        painter->setPen(QPen(focus ? kGold : kInk, focus ? 2 : 1));
+        painter->setBrush(fill);
+        painter->drawPath(path);
+        painter->restore();
+    }
+
+    // The few widgets with a look of their own, known by their names.
+    static void polishByName(QWidget* w)
+    {
+        const QString name = w->objectName();
+        if (name.isEmpty())
+            return;
+        if (name == QStringLiteral("beginDay")) {
+            makeBold(w);
+            w->setMinimumHeight(qMax(w->minimumHeight(), w->fontMetrics().height() + 16));
+        } else if (name == QStringLiteral("sell")) {
+            makeBold(w, 11);
+        } else if (name == QStringLiteral("servicePanel") || name == QStringLiteral("messageBox")) {
+            setColour(w, QPalette::Window, kPanelWood);
+            w->setAutoFillBackground(true);
+        } else if (name == QStringLiteral("firstTime")) {
+            setColour(w, QPalette::Window, QColor(0x2f, 0x6b, 0x22));
+        } else if (name == QStringLiteral("account")) {
+            setColour(w, QPalette::Base, QColor(0x1e, 0x6b, 0x1e));
+            setColour(w, QPalette::Text, Qt::white);
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                memo->setFrameShape(QFrame::NoFrame);
+        } else if (name == QStringLiteral("header")) {
+            setColour(w, QPalette::Base, QColor(0xe9, 0xdc, 0xc0));
+        } else if (name == QStringLiteral("groupLines")) {
+            makeBold(w);
+        } else if (name == QStringLiteral("taxHint")) {
+            setColour(w, QPalette::WindowText, kGold);
+            makeBold(w);
+        }
+    }
+};
+
+} // namespace
 
 void applygamestyle()
 {
-    qApp->setStyleSheet(QStringLiteral(R"(
-QDialog { background: #5a3b22; }
-QLabel { color: #f6ead2; }
-QCheckBox { color: #f6ead2; }
-QLineEdit, QPlainTextEdit, QListWidget {
-    background: #fbf3e2; color: #2b1d12; border: 1px solid #2b1d12; border-radius: 2px;
-}
-QLineEdit#labelField { background: transparent; color: #f6ead2; border: none; }
-QLineEdit#labelField:disabled { color: #d7c49e; }
-QListWidget#buyList::item { height: 20px; }
-QListWidget::item:selected { background: #3f7d2c; color: white; }
-QListWidget::item:focus { border: 1px dotted #f2c14e; }
-QListWidget::item:selected:focus { background: #2f6221; border: 1px solid #f2c14e; }
-QLineEdit:focus, QPlainTextEdit:focus, QListWidget:focus, QSpinBox:focus {
-    border: 2px solid #f2c14e;
-}
-QLineEdit:disabled, QPlainTextEdit:disabled, QListWidget:disabled, QSpinBox:disabled {
-    background: #b9ab93; color: #6f604d; border-color: #6f604d;
-}
-QListWidget::item:selected:disabled { background: #7f8a6e; color: #e4dccb; }
-QCheckBox:focus { border: 1px solid #f2c14e; border-radius: 3px; }
-QCheckBox:disabled { color: #a8987c; }
-QCheckBox { padding: 1px 2px; border: 1px solid transparent; }
-QPushButton {
-    background: #3f7d2c; color: white; border: 1px solid #1f4a14; border-radius: 4px;
-    padding: 4px 10px;
-}
-QPushButton:hover { background: #4c9436; }
-QPushButton:pressed { background: #2f6221; }
-QPushButton:disabled { background: #7b6a55; color: #c9bba3; border-color: #5a4a38; }
-QPushButton:focus { border: 2px solid #f2c14e; }
-QPushButton#beginDay { font-weight: bold; padding: 8px 10px; }
-QMenuBar { background: #3b2615; color: #f6ead2; }
-QMenuBar::item:selected { background: #3f7d2c; }
-QMenu { background: #fbf3e2; color: #2b1d12; }
-QMenu::item:selected { background: #3f7d2c; color: white; }
-QTabBar::tab { background: #c9a26b; color: #2b1d12; padding: 3px 7px; border: 1px solid #2b1d12;
-    border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px; }
-QTabBar::tab:selected { background: #fbf3e2; }
-QTabBar:focus QTabBar::tab:selected, QTabBar::tab:selected:focus { border: 2px solid #f2c14e; border-bottom: none; }
-QTabBar::tab:disabled { background: #9c8464; color: #5e4e3c; }
-QProgressBar { background: #fbf3e2; border: 1px solid #2b1d12; border-radius: 2px; }
-QProgressBar::chunk { background: #3b8fd1; }
-QWidget#servicePanel { background: #6b4a2c; border: 1px solid #2b1d12; }
-QDialog#firstTime { background: #2f6b22; }
-QDialog#messageBox { background: #6b4a2c; border: 2px solid #f2c14e; }
-QPlainTextEdit#account { background: #1e6b1e; color: white; border: none; }
-QDialog#shop QPushButton { padding: 2px 4px; }
-QDialog#shop QPushButton#sell { font-weight: bold; font-size: 11pt; }
-QListWidget#header { background: #e9dcc0; }
-QPlainTextEdit#groupLines { background: #fbf3e2; font-weight: bold; }
-QLabel#taxHint { color: #f2c14e; font-weight: bold; }
-)"));
+    if (dynamic_cast<GameStyle*>(QApplication::style()))
+        return;
+    auto* style = new GameStyle;
+    QApplication::setStyle(style); // the application owns it from here
+    QApplication::setPalette(style->standardPalette());
 }

@@ -122,8 +122,10 @@ AviClip AviClip::fromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
+    // Room for what the file held when asked, and one byte more to see it grow:
+    // read(n) sets aside all n bytes before it reads.
+    const QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size())
         return {};
     return AviClip(bytes);
 }
