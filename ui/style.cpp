@@ -125,16 +125,14 @@ bool hasFocus(const QStyleOption* option, const QWidget* widget)
 // The frame of a field or a list: a thin dark line, or the keyboard's gold.
 void drawFieldFrame(QPainter* painter, const QRect& r, bool focus, bool enabled)
 {
+    // The line runs on the middle of its own width, inside the rectangle, so
+    // that it stays crisp at any pixel ratio.
+    const qreal width = focus && enabled ? 2 : 1;
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    if (focus && enabled) {
-        painter->setPen(QPen(kGold, 2));
-        painter->drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-    } else {
-        painter->setPen(enabled ? kInk : kMutedInk);
-        painter->drawRect(r.adjusted(0, 0, -1, -1));
-    }
+    painter->setPen(QPen(focus && enabled ? kGold : (enabled ? kInk : kMutedInk), width));
+    painter->drawRect(QRectF(r).adjusted(width / 2, width / 2, -width / 2, -width / 2));
     painter->restore();
 }
 
