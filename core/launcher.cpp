@@ -63,6 +63,12 @@ void TForm1::paintEvent(QPaintEvent* event)
     }
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    setWindowTitle(captionText);
+    GameWindow::showEvent(event);
+}
+
 void TForm1::FormClose()
 {
     QCoreApplication::quit();
@@ -85,7 +91,9 @@ void TForm1::Timer1Timer()
         if (t > p.from && t < p.to) {
             // The night row has no blank between the time and its name.
             const QString gap = p.from < 0 ? QString() : QStringLiteral(" ");
-            setWindowTitle(QStringLiteral("  ") + longtime() + gap + QString::fromLatin1(p.name));
+            captionText = QStringLiteral("  ") + longtime() + gap + QString::fromLatin1(p.name);
+            if (isVisible())
+                setWindowTitle(captionText);
             break;
         }
     }

@@ -17,6 +17,9 @@ public:
     // its game now.
     void windowsReady();
     void Timer1Timer();            // time-of-day caption and play-button release
+    // The launcher's caption as the clock rule keeps it; the window shows it
+    // whenever it is on screen.
+    const QString& caption() const { return captionText; }
     void Button1Click();           // "PLAY HERBHUSTLE"
 
     // New game (core/newgame.cpp).
@@ -33,10 +36,15 @@ public:
     bool settingsErrorShown = false;
 
 private:
+    // The clock's caption goes to the window only while the launcher is on
+    // screen: a hidden window's caption is seen by nobody, and every change
+    // costs a round trip to the display. Showing the launcher puts it up.
+    QString captionText = QStringLiteral("tGHV");
     bool activatedEarly = false;   // activated before windows 2 to 43 were made
     bool restAsked = false;
 protected:
     void FormClose() override;     // closing the launcher ends the program
+    void showEvent(QShowEvent* event) override;
     // The first frame painted, the other windows are made (see startwindows).
     void paintEvent(QPaintEvent* event) override;
     // Escape does nothing here: the game ends only through the close box or "Quit".

@@ -10,6 +10,8 @@
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
+#include "ui/restingclock.h"
+#include "scores/scoreentry.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +97,12 @@ void TForm1::restarter()
     game.day5EventDone = 0;
     game.day15EventDone = 0;
     game.ownsSheep = 0;
+    // The logo's and the banner's clocks first play the ticks they missed
+    // while their windows were hidden, so that they count from 0 from here.
+    if (Form2)
+        Form2->logoClock->catchup();
+    if (Form20)
+        Form20->bannerClock->catchup();
     game.logoTick = 0;
     game.bannerTick = 0;
     game.customersTotal = 0;

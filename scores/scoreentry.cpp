@@ -11,6 +11,7 @@
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/platform.h"
+#include "ui/restingclock.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -181,11 +182,13 @@ TForm20::TForm20() : GameWindow(QStringLiteral("That was good."))
     keepToOneLine(might, capitals);
     connect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
 
-    // The banner runs from the start, also while the window is hidden.
+    // The banner runs from the start, also while the window is hidden; one
+    // cycle is 14 ticks.
     Timer1 = new QTimer(this);
     Timer1->setInterval(1250);
     connect(Timer1, &QTimer::timeout, this, &TForm20::Timer1Timer);
     Timer1->start();
+    bannerClock = new RestingClock(this, Timer1, 14, [this] { Timer1Timer(); });
 }
 
 void TForm20::showBanner(int number)

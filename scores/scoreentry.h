@@ -7,6 +7,7 @@ class Field;
 class Memo;
 class Picture;
 class QLabel;
+class RestingClock;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -38,6 +39,9 @@ public:
     Picture* Image3;
     Picture* Image4;
     QTimer* Timer1;
+    // The banner runs from the start on the real time's beat, but only wakes
+    // the game while the window is on screen.
+    RestingClock* bannerClock;
 
 private:
     void showBanner(int number);

@@ -209,7 +209,8 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
     connect(Timer2, &QTimer::timeout, this, &TForm7::Timer2Timer);
 }
 
-// The two timers only have work while a group is in the shop.
+// The two timers only have work while a group is in the shop, and the hint's
+// clock only while it can still change the hint.
 void TForm7::showEvent(QShowEvent* event)
 {
     GameWindow::showEvent(event);
@@ -222,7 +223,8 @@ void TForm7::showEvent(QShowEvent* event)
     else
         Button2->setFocus();
     Timer1->start();
-    Timer2->start();
+    if (hintcanchange())
+        Timer2->start();
 }
 
 void TForm7::hideEvent(QHideEvent* event)
@@ -597,4 +599,7 @@ void TForm7::Timer2Timer()
         Label1->setVisible(Label1->isHidden());
     if (hintTicks == 21)
         Label1->show();
+    // From here on the ticks would only count; the next reset starts the clock again.
+    if (!hintcanchange())
+        Timer2->stop();
 }

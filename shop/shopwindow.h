@@ -58,6 +58,10 @@ public:
     void Howtoselltherightway1Click();
     void Timer1Timer();    // mirrors the water bar
     void Timer2Timer();    // blinks the tax hint
+    // Whether the hint's clock can still change it: once the counter has
+    // reached 21 it only cycles 22..30, which shows nothing, until Begin Day
+    // sets it back to 0.
+    bool hintcanchange() const { return hintTicks < 21; }
     bool FormCloseQuery() override;
 
     // --- the state of a visit

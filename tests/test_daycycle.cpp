@@ -12,6 +12,7 @@
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
+#include <QTimer>
 
 namespace {
 // The razzia odds by days left: a draw of Random(n) equal to 1 brings the police.
@@ -117,6 +118,7 @@ TEST_F(DayCycleTest, TheFirstDayGrantsOneVisit)
     script(Form7, [this] {
         ++visits;
         EXPECT_EQ(Form7->hintTicks, 0);
+        EXPECT_TRUE(Form7->Timer2->isActive()); // the hint blinks again
         Form7->Button2Click();
     });
     dayWith(0);

@@ -23,7 +23,6 @@ protected:
         Form1->Button1->setEnabled(false);
         Form1->Image1->show();
         Form1->Image2->hide();
-        Form1->setWindowTitle(QStringLiteral("tGHV"));
     }
 };
 
@@ -47,7 +46,7 @@ TEST_F(LauncherTest, CaptionNamesThePartOfTheDay)
     for (const Case& c : cases) {
         fakes().timeOfDay = c.t;
         Form1->Timer1Timer();
-        EXPECT_EQ(Form1->windowTitle().toStdString(), c.caption) << "t = " << c.t;
+        EXPECT_EQ(Form1->caption().toStdString(), c.caption) << "t = " << c.t;
     }
 }
 
@@ -60,8 +59,34 @@ TEST_F(LauncherTest, ABoundaryTimeLeavesTheCaptionAsItWas)
         fakes().timeOfDay = boundary;
         fakes().longTime = QStringLiteral("14:24:00");
         Form1->Timer1Timer();
-        EXPECT_EQ(Form1->windowTitle(), QStringLiteral("  13:12:00  Noon")) << boundary;
+        EXPECT_EQ(Form1->caption(), QStringLiteral("  13:12:00  Noon")) << boundary;
     }
+}
+
+// The clock's caption is on the window whenever the player can see it: a
+// launcher on screen follows each tick, a hidden one shows the latest caption
+// as soon as it comes back, and its ticks while hidden leave the window alone.
+// Before the first tick it carries its own name.
+TEST_F(LauncherTest, TheCaptionIsOnTheWindowWhileTheLauncherIsOnScreen)
+{
+    Form1->show();
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("tGHV"));
+    fakes().timeOfDay = 0.5;
+    fakes().longTime = QStringLiteral("12:00:00");
+    Form1->Timer1Timer();
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("  12:00:00  Noon"));
+
+    Form1->hide();
+    int retitled = 0;
+    QObject::connect(Form1, &QWidget::windowTitleChanged, Form1, [&] { ++retitled; });
+    fakes().timeOfDay = 0.8;
+    fakes().longTime = QStringLiteral("19:12:00");
+    Form1->Timer1Timer();
+    EXPECT_EQ(retitled, 0);
+    EXPECT_EQ(Form1->caption(), QStringLiteral("  19:12:00  Evening"));
+
+    Form1->show();
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("  19:12:00  Evening"));
 }
 
 TEST_F(LauncherTest, PlayIsReleasedAtTheEighthTickAndTheSecondPictureAtTheSixth)

@@ -219,11 +219,13 @@ TEST_F(PresentationTest, TheLogoSwingsEveryTwentyEightTicks)
 TEST_F(PresentationTest, TheLogoTimerTicksOnItsOwn)
 {
     EXPECT_EQ(Form2->Timer2->interval(), 1500);
-    ASSERT_TRUE(Form2->Timer2->isActive());
+    EXPECT_FALSE(Form2->Timer2->isActive()); // nobody sees the logo of a hidden window
     // The same timer, hurried for the test; what the counter stands at after each tick.
     QList<int> seen;
     const auto watch = QObject::connect(Form2->Timer2, &QTimer::timeout, [&seen] { seen << game.logoTick; });
     Form2->Timer2->setInterval(5);
+    Form2->show();
+    ASSERT_TRUE(Form2->Timer2->isActive());
     game.logoTick = 8;
     QElapsedTimer clock;
     clock.start();

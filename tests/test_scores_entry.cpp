@@ -103,7 +103,11 @@ TEST_F(NameEntry, TheBannerRunsItsFourteenTickCycle)
     EXPECT_EQ(seen, (QList<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 3, 1, 3, 1, 1, 1, 2}));
     EXPECT_EQ(game.bannerTick, 2);
     EXPECT_EQ(Form20->Timer1->interval(), 1250);
+    // The banner's clock wakes the game only while the window is on screen.
+    EXPECT_FALSE(Form20->Timer1->isActive());
+    Form20->show();
     EXPECT_TRUE(Form20->Timer1->isActive());
+    Form20->hide();
 }
 
 TEST_F(NameEntry, SavingWritesTheCodedScoreFile)

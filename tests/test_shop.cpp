@@ -15,6 +15,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 class ShopTest : public GameTest {
 protected:
@@ -551,6 +554,39 @@ TEST_F(ShopTest, TheTaxHintBlinksOnlyOnTheFirstDay)
         Form7->Timer2Timer();
         EXPECT_FALSE(Form7->Label1->isHidden()) << tick;
     }
+}
+
+// The hint's own clock, on a real timer made quick: the first day's visit sees
+// the same blink as tick by tick, then the clock rests, since nothing it does
+// later shows. A hint the player hid stays hidden; a counter set back to 0, as
+// a first day's Begin Day does, has the clock running at the next visit.
+TEST_F(ShopTest, TheHintClockRestsOnceTheHintIsSettled)
+{
+    Form7->hintTicks = 0;
+    visit(100, 0);
+    ASSERT_TRUE(Form7->Timer2->isActive());
+    Form7->Label1->show();
+    Form7->Timer2->setInterval(2);
+    QString seen;
+    QObject::connect(Form7->Timer2, &QTimer::timeout, Form7,
+                     [&] { seen += Form7->Label1->isHidden() ? QLatin1Char('-') : QLatin1Char('#'); });
+    QElapsedTimer waited;
+    waited.start();
+    while (Form7->Timer2->isActive() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_FALSE(Form7->Timer2->isActive());
+    EXPECT_EQ(seen, QStringLiteral("-#").repeated(9) + QStringLiteral("###"));
+
+    Form7->Label1Click();
+    Form7->hide();
+    visit(100, 0); // a later visit of the same day
+    EXPECT_FALSE(Form7->Timer2->isActive());
+    EXPECT_TRUE(Form7->Label1->isHidden());
+
+    Form7->hide();
+    Form7->hintTicks = 0;
+    visit(100, 0);
+    EXPECT_TRUE(Form7->Timer2->isActive());
 }
 
 TEST_F(ShopTest, TheWaterBarIsMirroredAndHelpIsAtHand)

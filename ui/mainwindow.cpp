@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 #include "core/gamestate.h"
 #include "ui/controls.h"
+#include "ui/restingclock.h"
 #include "ui/video.h"
 #include <QAction>
 #include <QCheckBox>
@@ -358,4 +359,6 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
 
     Timer1->start();
     Timer2->start();
+    // One logo cycle is 28 ticks.
+    logoClock = new RestingClock(this, Timer2, 28, [this] { Timer2Timer(); });
 }

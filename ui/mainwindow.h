@@ -17,6 +17,7 @@ class QPushButton;
 class QSpinBox;
 class QTabBar;
 class QTimer;
+class RestingClock;
 
 class TForm2 : public GameWindow {
 public:
@@ -200,6 +201,9 @@ public:
 
     QTimer* Timer1;               // water, 1500 ms
     QTimer* Timer2;               // title logo, 1500 ms
+    // The logo swings only where it is seen: hidden, the window does not wake
+    // for it, and the swing goes on from where the real time has taken it.
+    RestingClock* logoClock;
 
     // The left pictures Image1, Image4..Image17 in that order, and the five logo frames.
     Picture* leftPictures[15];

@@ -1,0 +1,51 @@
+// The clock of a decoration that rests while its window is hidden: on a real
+// timer, hidden it does not tick, and shown again it stands where it would
+// have stood had it ticked all along, then goes on ticking.
+#include "ui/restingclock.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+void runFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+} // namespace
+
+TEST(RestingClock, AHiddenWindowsClockRestsAndCatchesUpOnItsBeat)
+{
+    QWidget window;
+    QTimer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start(40);
+    QElapsedTimer since;
+    since.start();
+    // A long cycle, so that every missed tick is played.
+    RestingClock clock(&window, &timer, 1000, [&ticks] { ++ticks; });
+
+    EXPECT_FALSE(timer.isActive());
+    runFor(400);
+    EXPECT_EQ(ticks, 0) << "a hidden window's clock woke the game";
+
+    window.show();
+    const int due = int(since.elapsed() / 40);
+    EXPECT_NEAR(ticks, due, 1) << "the missed ticks are played when the window comes back";
+    EXPECT_TRUE(timer.isActive());
+    runFor(400);
+    EXPECT_NEAR(ticks, int(since.elapsed() / 40), 2) << "shown, it ticks on the old beat";
+    EXPECT_EQ(timer.interval(), 40);
+
+    window.hide();
+    EXPECT_FALSE(timer.isActive());
+    runFor(200);
+    clock.catchup(); // a rule about to set the counter brings the clock up to date first
+    EXPECT_NEAR(ticks, int(since.elapsed() / 40), 2);
+}

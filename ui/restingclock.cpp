@@ -1,0 +1,80 @@
+#include "ui/restingclock.h"
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+RestingClock::RestingClock(QWidget* window, QTimer* timer, int cycle, std::function<void()> beat)
+    : QObject(window), window(window), timer(timer), cycle(cycle), beat(std::move(beat))
+{
+    since.start();
+    interval = timer->interval();
+    // A tick of the running clock: the count follows the real time, so a tick
+    // the busy game let pass is not played later. The first tick after the
+    // window came back sets the clock to its own interval again.
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (leading) {
+            leading = false;
+            this->timer->start(interval);
+        }
+        played = beatsSoFar();
+    });
+    window->installEventFilter(this);
+    if (!window->isVisible())
+        rest();
+}
+
+qint64 RestingClock::beatsSoFar() const
+{
+    const qint64 ms = std::max(1, timer->interval());
+    return (since.elapsed() + ms / 2) / ms;
+}
+
+void RestingClock::rest()
+{
+    if (resting)
+        return;
+    resting = true;
+    if (!leading)
+        interval = timer->interval();
+    leading = false;
+    timer->stop();
+}
+
+void RestingClock::catchup()
+{
+    if (!resting)
+        return;
+    qint64 missed = since.elapsed() / std::max(1, interval) - played;
+    if (missed <= 0)
+        return;
+    played += missed;
+    // After two cycles everything stands as a cycle earlier.
+    if (missed > 2 * qint64(cycle))
+        missed = 2 * qint64(cycle) + (missed - 2 * qint64(cycle)) % cycle;
+    while (missed-- > 0)
+        beat();
+}
+
+void RestingClock::wake()
+{
+    if (!resting)
+        return;
+    interval = timer->interval();
+    catchup();
+    resting = false;
+    // The next tick comes when it would have come had the clock not rested.
+    leading = true;
+    timer->start(int(std::max<qint64>(0, (played + 1) * std::max(1, interval) - since.elapsed())));
+}
+
+bool RestingClock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window) {
+        if (event->type() == QEvent::Show)
+            wake();
+        else if (event->type() == QEvent::Hide)
+            rest();
+    }
+    return QObject::eventFilter(watched, event);
+}

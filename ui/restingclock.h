@@ -1,0 +1,40 @@
+// A decoration's clock that keeps its beat in real time without waking the
+// game while its window is hidden.
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+class RestingClock : public QObject {
+public:
+    // `timer` is the window's running clock and `beat` what it does at each
+    // tick; after `cycle` ticks the decoration stands where it stood. Hidden,
+    // the window's clock stops; the ticks it missed are played when the window
+    // comes back, and it goes on ticking on its old beat.
+    RestingClock(QWidget* window, QTimer* timer, int cycle, std::function<void()> beat);
+
+    // Plays the ticks missed so far. A rule that sets the clock's counter calls
+    // this first, so that the ticks before it count from the old value.
+    void catchup();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rest();
+    void wake();
+    qint64 beatsSoFar() const;
+
+    QWidget* window;
+    QTimer* timer;
+    int cycle;
+    std::function<void()> beat;
+    QElapsedTimer since;
+    qint64 played = 0; // the ticks done since the clock started
+    int interval = 0;  // the clock's own interval while it rests or leads
+    bool resting = false;
+    bool leading = false; // the first tick after the rest, on the old beat
+};
