@@ -46,6 +46,7 @@ void TForm1::FormActivate()
 
 void TForm1::windowsReady()
 {
+    restwater();
     if (activatedEarly) {
         activatedEarly = false;
         restarter();
@@ -66,7 +67,16 @@ void TForm1::paintEvent(QPaintEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     setWindowTitle(captionText);
+    restwater();
     GameWindow::showEvent(event);
+}
+
+void TForm1::restwater()
+{
+    // While the launcher is up every game is held, and the water bar's ticks
+    // would do nothing; its clock stands still until Play.
+    if (Form2 && isVisible())
+        Form2->Timer1->stop();
 }
 
 void TForm1::FormClose()
@@ -119,6 +129,7 @@ void TForm1::Button1Click()
     Form24->showbackdrop();
     restarter();
     hide();
+    Form2->Timer1->start(); // the water bar's clock, from the start of its beat
     game.timerHold = 1;
     Form2->show();
     Form15->centreOnScreen();

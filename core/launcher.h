@@ -41,6 +41,7 @@ private:
     // costs a round trip to the display. Showing the launcher puts it up.
     QString captionText = QStringLiteral("tGHV");
     bool activatedEarly = false;   // activated before windows 2 to 43 were made
+    void restwater();
     bool restAsked = false;
 protected:
     void FormClose() override;     // closing the launcher ends the program

@@ -254,6 +254,7 @@ TEST_F(LauncherTest, TheOtherWindowsComeBeforeAnyRuleNeedsThem)
     ASSERT_NE(Form2, nullptr) << "the other windows never came";
     ASSERT_NE(Form43, nullptr);
     EXPECT_EQ(game.money, 550) << "the early activation set up its game";
+    EXPECT_FALSE(Form2->Timer1->isActive()) << "the water bar's clock runs under the launcher";
 
     // Play before the first frame makes them at once.
     destroywindows();
@@ -268,5 +269,26 @@ TEST_F(LauncherTest, TheOtherWindowsComeBeforeAnyRuleNeedsThem)
     Form1->Button1Click();
     ASSERT_NE(Form2, nullptr);
     EXPECT_EQ(shown, (QList<QDialog*>{Form15, Form2}));
+    Form24->hide();
+}
+
+// The water bar's clock stands still while the launcher is up (every game is
+// held there) and starts on its beat when Play is pressed.
+TEST_F(LauncherTest, TheWaterClockRestsAtTheLauncher)
+{
+    ASSERT_TRUE(Form2->Timer1->isActive());
+    showlauncher();
+    EXPECT_FALSE(Form2->Timer1->isActive());
+
+    bool runningInGame = false;
+    script(Form15, [] { Form15->Button2Click(); });
+    script(Form2, [&] {
+        runningInGame = Form2->Timer1->isActive();
+        game.allowClose = 1;
+        Form2->closeForm();
+    });
+    Form1->Button1Click();
+    EXPECT_TRUE(runningInGame);
+    EXPECT_EQ(Form2->Timer1->interval(), 1500);
     Form24->hide();
 }
