@@ -121,6 +121,9 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
         names->setToolTip(what);
         stock->setToolTip(QStringLiteral("Availity"));
         price->setToolTip(QStringLiteral("Average price"));
+        // Every row is one line in one font: the lists measure one row, not each.
+        for (ListBox* l : {head, names, stock, price, grade})
+            l->setUniformItemSizes(true);
         for (ListBox* l : {head, names, stock, price}) {
             l->setFont(listFont);
             l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
