@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <functional>
@@ -198,4 +199,47 @@ TEST(MemoLines, AMemoToTypeIntoHoldsItsTextAtOnce)
     memo.setLines({QStringLiteral("Notes")});
     memo.add(QStringLiteral("buy more Haze"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("Notes\nbuy more Haze"));
+}
+
+// New rows leave a list as clear() and add() leave it: those rows, no row
+// chosen, the same scroll position once laid out, and the game's own refill
+// runs no rule.
+TEST(ListBoxRows, NewRowsLeaveTheListAsClearingAndAddingWould)
+{
+    const QStringList kinds{"Haze", "Skunk", "Afghan", "Nepal", "Kush", "Thai", "Jamaica", "Colombia"};
+    const struct {
+        const char* name;
+        QStringList rows;
+    } cases[] = {
+        {"as many rows, one changed", QStringList(kinds).replaceInStrings("Thai", "Malawi")},
+        {"the same rows", kinds},
+        {"fewer rows", kinds.mid(0, 3)},
+        {"more rows", kinds + QStringList{"Durban"}},
+        {"no rows", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListBox refilled, cleared; // the way under test, and clear() and add()
+        int rules = 0;
+        for (ListBox* list : {&refilled, &cleared}) {
+            list->resize(120, 60); // a few rows in view, the rest below
+            list->show();
+            list->setRows(kinds);
+            list->onClick = [&] { ++rules; };
+            list->setCurrentRow(7);
+            list->scrollToBottom();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_GT(cleared.verticalScrollBar()->value(), 0);
+        refilled.setRows(c.rows);
+        cleared.clear();
+        for (const QString& row : c.rows)
+            cleared.add(row);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(refilled.rows(), c.rows);
+        EXPECT_EQ(refilled.currentRow(), -1);
+        EXPECT_TRUE(refilled.selectedItems().isEmpty());
+        EXPECT_EQ(refilled.verticalScrollBar()->value(), cleared.verticalScrollBar()->value());
+        EXPECT_EQ(rules, 0);
+    }
 }

@@ -111,6 +111,20 @@ QStringList ListBox::rows() const
     return out;
 }
 
+void ListBox::setRows(const QStringList& texts)
+{
+    if (texts.size() != count()) {
+        clear();
+        addItems(texts);
+        return;
+    }
+    setCurrentRow(-1); // the game's own change of row: no rule runs
+    clearSelection();
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text() != texts[i])
+            item(i)->setText(texts[i]);
+}
+
 void ListBox::scrollTogether(std::initializer_list<ListBox*> columns)
 {
     for (ListBox* from : columns)

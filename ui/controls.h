@@ -104,6 +104,10 @@ public:
     bool clearOnEmptyClick = false;
 
     void add(const QString& text) { addItem(text); }
+    // The list with exactly these rows and no row chosen, as clear() and one
+    // add() a row leave it (the scroll position too). Rows as many as before
+    // keep their items and take the new texts, which spares a new layout.
+    void setRows(const QStringList& rows);
     QString row(int index) const;
     QStringList rows() const;
     // Parallel columns scroll as one, so that a row stays level across them.
