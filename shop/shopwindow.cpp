@@ -121,6 +121,9 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
         names->setToolTip(what);
         stock->setToolTip(QStringLiteral("Availity"));
         price->setToolTip(QStringLiteral("Average price"));
+        // Every row is one line in one font: the lists measure one row, not each.
+        for (ListBox* l : {head, names, stock, price, grade})
+            l->setUniformItemSizes(true);
         for (ListBox* l : {head, names, stock, price}) {
             l->setFont(listFont);
             l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -248,8 +251,13 @@ TForm7::Side TForm7::pieceSide() const
 
 void TForm7::clearall()
 {
-    for (ListBox* l : {ListBox1, ListBox2, ListBox5, ListBox6, ListBox7, ListBox8, ListBox9, ListBox10})
-        l->clear();
+    // Each group finds no kind chosen; the rows themselves are written anew
+    // by dopiece and dograss, which keep the items of a list whose rows are
+    // as many as before.
+    for (ListBox* l : {ListBox1, ListBox2, ListBox5, ListBox6, ListBox7, ListBox8, ListBox9, ListBox10}) {
+        l->setCurrentRow(-1);
+        l->clearSelection();
+    }
     grassKinds.clear();
     pieceKinds.clear();
     Edit1->setText(QStringLiteral("0"));
@@ -258,36 +266,49 @@ void TForm7::clearall()
     Edit4->clear();
 }
 
-void TForm7::fill(const Side& side, double kind, std::vector<int>& kinds)
+TForm7::Rows TForm7::rowsOf(double kind, std::vector<int>& kinds)
 {
+    Rows rows;
     for (int k = 1; k <= kBuyableKinds; ++k) {
         const StrainEntry& e = StrainCatalogue[k];
         if (e.kind != kind || e.stock == 0)
             continue;
-        side.names->add(e.name);
-        side.stock->add(num(e.stock));
-        side.price->add(num(e.avgBuyPrice));
-        side.grade->add(num(e.qualityGrade));
+        rows.names << e.name;
+        rows.stock << num(e.stock);
+        rows.price << num(e.avgBuyPrice);
+        rows.grade << num(e.qualityGrade);
         kinds.push_back(k);
     }
+    return rows;
+}
+
+void TForm7::fill(const Side& side, const Rows& rows)
+{
+    side.names->setRows(rows.names);
+    side.stock->setRows(rows.stock);
+    side.price->setRows(rows.price);
+    side.grade->setRows(rows.grade);
 }
 
 void TForm7::dopiece()
 {
-    fill(pieceSide(), 1, pieceKinds);
+    pieceKinds.clear();
+    fill(pieceSide(), rowsOf(1, pieceKinds));
 }
 
 void TForm7::dograss()
 {
-    fill(grassSide(), 0, grassKinds);
+    grassKinds.clear();
+    Rows rows = rowsOf(0, grassKinds);
     const StrainEntry& home = StrainCatalogue[kHomegrown];
     if (home.stock > 0) {
-        ListBox1->add(shopGradeLabel(home.qualityGrade));
-        ListBox5->add(num(Int(home.stock)));
-        ListBox7->add(QStringLiteral("0"));
-        ListBox9->add(num(home.qualityGrade));
+        rows.names << shopGradeLabel(home.qualityGrade);
+        rows.stock << num(Int(home.stock));
+        rows.price << QStringLiteral("0");
+        rows.grade << num(home.qualityGrade);
         grassKinds.push_back(kHomegrown);
     }
+    fill(grassSide(), rows);
 }
 
 void TForm7::closegrass()

@@ -1,6 +1,7 @@
 // "Shop open!": the player serves one customer group at a time.
 #pragma once
 #include "ui/gamewindow.h"
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -134,5 +135,10 @@ private:
     void chooseRow(const Side& side, int row);
     void changeGrams(const Side& side, double step, const QString& ending);
     void evaluate(const Side& side, double wants, double& required, double& given, int32_t& verdict, bool& accepted);
-    void fill(const Side& side, double kind, std::vector<int>& kinds);
+    // The rows of one side's four lists.
+    struct Rows {
+        QStringList names, stock, price, grade;
+    };
+    static Rows rowsOf(double kind, std::vector<int>& kinds);
+    void fill(const Side& side, const Rows& rows);
 };

@@ -3,8 +3,12 @@
 #include "ui/controls.h"
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 // A left click at `at` in the list's viewport, as the mouse would give it.
@@ -137,9 +141,105 @@ TEST(MemoLines, EmptyLinesCountWhereverTheyStand)
     memo.add(QStringLiteral("Give mass discount:"));
     memo.add(QString());
     EXPECT_EQ(memo.lines(), (QStringList{"", "Give mass discount:", ""}));
-    EXPECT_EQ(memo.toPlainText(), QStringLiteral("\nGive mass discount:\n"));
     memo.deleteFirstLine();
     EXPECT_EQ(memo.lines(), (QStringList{"Give mass discount:", ""}));
     memo.clear();
     EXPECT_TRUE(memo.lines().isEmpty());
+}
+
+// What a memo shows is its lines, however they were written while it was
+// hidden or in view; a hidden memo leaves its text alone until it is shown.
+TEST(MemoLines, TheTextOnScreenCatchesUpWhenShown)
+{
+    using Step = std::function<void(Memo&)>;
+    const Step addEmpty = [](Memo& m) { m.add(QString()); };
+    const Step addDay = [](Memo& m) { m.add(QStringLiteral("-Day 29:")); };
+    const Step addMoney = [](Memo& m) { m.add(QStringLiteral("-Money: 550")); };
+    const Step dropFirst = [](Memo& m) { m.deleteFirstLine(); };
+    const Step wipe = [](Memo& m) { m.clear(); };
+    const Step replace = [](Memo& m) { m.setLines({QStringLiteral("Notes"), QString()}); };
+    struct Case {
+        const char* name;
+        std::vector<Step> hidden, shown, hiddenAgain;
+    };
+    const Case cases[] = {
+        {"lines added while hidden", {addDay, addMoney}, {}, {}},
+        {"an empty first line before the others", {addEmpty}, {addDay}, {addMoney}},
+        {"added in view, then more while hidden", {}, {addDay, addMoney}, {addEmpty, addDay}},
+        {"the first line dropped while hidden", {addDay}, {addMoney}, {dropFirst, addEmpty}},
+        {"cleared while hidden", {addDay}, {addMoney}, {wipe, addMoney}},
+        {"cleared to nothing", {addDay}, {}, {wipe}},
+        {"all lines replaced", {addDay}, {addMoney, replace}, {replace, addDay}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Memo memo;
+        memo.resize(200, 60);
+        for (const Step& step : c.hidden)
+            step(memo);
+        EXPECT_TRUE(memo.document()->isEmpty()) << "a hidden memo's text is laid out for nothing";
+        memo.show();
+        for (const Step& step : c.shown)
+            step(memo);
+        EXPECT_EQ(memo.toPlainText(), memo.lines().join(QLatin1Char('\n')));
+        memo.hide();
+        for (const Step& step : c.hiddenAgain)
+            step(memo);
+        memo.show();
+        EXPECT_EQ(memo.toPlainText(), memo.lines().join(QLatin1Char('\n')));
+        EXPECT_EQ(memo.document()->blockCount(), std::max<qsizetype>(1, memo.lines().size()));
+    }
+}
+
+// The notepad's memo is typed into: what the game writes there is in its text at once.
+TEST(MemoLines, AMemoToTypeIntoHoldsItsTextAtOnce)
+{
+    Memo memo;
+    memo.setReadOnly(false);
+    memo.setLines({QStringLiteral("Notes")});
+    memo.add(QStringLiteral("buy more Haze"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Notes\nbuy more Haze"));
+}
+
+// New rows leave a list as clear() and add() leave it: those rows, no row
+// chosen, the same scroll position once laid out, and the game's own refill
+// runs no rule.
+TEST(ListBoxRows, NewRowsLeaveTheListAsClearingAndAddingWould)
+{
+    const QStringList kinds{"Haze", "Skunk", "Afghan", "Nepal", "Kush", "Thai", "Jamaica", "Colombia"};
+    const struct {
+        const char* name;
+        QStringList rows;
+    } cases[] = {
+        {"as many rows, one changed", QStringList(kinds).replaceInStrings("Thai", "Malawi")},
+        {"the same rows", kinds},
+        {"fewer rows", kinds.mid(0, 3)},
+        {"more rows", kinds + QStringList{"Durban"}},
+        {"no rows", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListBox refilled, cleared; // the way under test, and clear() and add()
+        int rules = 0;
+        for (ListBox* list : {&refilled, &cleared}) {
+            list->resize(120, 60); // a few rows in view, the rest below
+            list->show();
+            list->setRows(kinds);
+            list->onClick = [&] { ++rules; };
+            list->setCurrentRow(7);
+            list->scrollToBottom();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_GT(cleared.verticalScrollBar()->value(), 0);
+        refilled.setRows(c.rows);
+        cleared.clear();
+        for (const QString& row : c.rows)
+            cleared.add(row);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(refilled.rows(), c.rows);
+        EXPECT_EQ(refilled.currentRow(), -1);
+        EXPECT_TRUE(refilled.selectedItems().isEmpty());
+        EXPECT_EQ(refilled.verticalScrollBar()->value(), cleared.verticalScrollBar()->value());
+        EXPECT_EQ(rules, 0);
+    }
 }

@@ -94,8 +94,8 @@ TEST_F(HelpTest, TheWindowsNothingOpensAreThereAndQuiet)
     EXPECT_TRUE(Form28->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(Form29->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(Form6->Memo1->isReadOnly());
-    EXPECT_EQ(Form6->Memo1->toPlainText(), QStringLiteral("Notes"));
-    EXPECT_TRUE(Form9->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(Form6->Memo1->lines(), QStringList{QStringLiteral("Notes")});
+    EXPECT_TRUE(Form9->Memo1->lines().isEmpty());
     EXPECT_TRUE(Form42->Memo1->lines().join(' ').contains(QStringLiteral("nistory.txt")));
     EXPECT_TRUE(Form42->Memo1->lines().join(' ').contains(QStringLiteral("scores@example.org")));
 

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 #include "ui/jpeg.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -108,6 +109,20 @@ QStringList ListBox::rows() const
     for (int i = 0; i < count(); ++i)
         out << item(i)->text();
     return out;
+}
+
+void ListBox::setRows(const QStringList& texts)
+{
+    if (texts.size() != count()) {
+        clear();
+        addItems(texts);
+        return;
+    }
+    setCurrentRow(-1); // the game's own change of row: no rule runs
+    clearSelection();
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text() != texts[i])
+            item(i)->setText(texts[i]);
 }
 
 void ListBox::scrollTogether(std::initializer_list<ListBox*> columns)
@@ -220,30 +235,63 @@ Memo::Memo(QWidget* parent) : Clickable<QPlainTextEdit>(parent)
 void Memo::add(const QString& line)
 {
     store << line;
-    if (store.size() > 1 && !document()->isEmpty())
-        appendPlainText(line);
-    else
-        setPlainText(store.join(QLatin1Char('\n')));
+    changed();
 }
 
 void Memo::clear()
 {
     store.clear();
-    QPlainTextEdit::clear();
+    rewrite = true;
+    changed();
 }
 
 void Memo::deleteFirstLine()
 {
     if (!store.isEmpty()) {
         store.removeFirst();
-        setPlainText(store.join(QLatin1Char('\n')));
+        rewrite = true;
+        changed();
     }
 }
 
 void Memo::setLines(const QStringList& all)
 {
     store = all;
-    setPlainText(store.join(QLatin1Char('\n')));
+    rewrite = true;
+    changed();
+}
+
+void Memo::changed()
+{
+    if (isVisible() || !isReadOnly())
+        bringUpToDate();
+}
+
+void Memo::bringUpToDate()
+{
+    if (!rewrite && inDocument == store.size())
+        return;
+    if (rewrite || inDocument == 0 || document()->isEmpty()) {
+        // A single empty line leaves the text empty, and a line appended to an
+        // empty text would take the first place: the whole text anew.
+        setPlainText(store.join(QLatin1Char('\n')));
+    } else if (inDocument < store.size()) {
+        appendPlainText(store.mid(inDocument).join(QLatin1Char('\n')));
+    }
+    inDocument = store.size();
+    rewrite = false;
+}
+
+void Memo::showEvent(QShowEvent* event)
+{
+    // Before the text field works out its scroll range and cursor.
+    const bool news = rewrite || inDocument != store.size();
+    bringUpToDate();
+    // The text field shows or hides its scroll bars one turn after its text
+    // changed; a memo that took its text in just now has them in place at once.
+    if (news)
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    Clickable<QPlainTextEdit>::showEvent(event);
 }
 
 void Memo::mouseReleaseEvent(QMouseEvent* event)

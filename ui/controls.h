@@ -104,6 +104,10 @@ public:
     bool clearOnEmptyClick = false;
 
     void add(const QString& text) { addItem(text); }
+    // The list with exactly these rows and no row chosen, as clear() and one
+    // add() a row leave it (the scroll position too). Rows as many as before
+    // keep their items and take the new texts, which spares a new layout.
+    void setRows(const QStringList& rows);
     QString row(int index) const;
     QStringList rows() const;
     // Parallel columns scroll as one, so that a row stays level across them.
@@ -128,22 +132,34 @@ private:
 };
 
 // A multi-line text field; read-only unless told otherwise. It keeps its lines
-// itself, so an empty line counts as a line wherever it stands.
+// itself, so an empty line counts as a line wherever it stands. A read-only
+// memo lays its text out only while it is shown: lines added to a hidden memo
+// (the history, all day long) wait in the store, and the memo takes in what is
+// new when it comes into view. A memo the player types into (the notepad)
+// keeps its text up to date at once, for the typing happens there.
 class Memo : public Clickable<QPlainTextEdit> {
 public:
     explicit Memo(QWidget* parent = nullptr);
 
     void add(const QString& line);
     void clear();
+    // The lines as the game wrote them, shown or not.
     QStringList lines() const { return store; }
     void deleteFirstLine();
     void setLines(const QStringList& lines);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Brings the text on screen up to the store, now if the memo is in view
+    // (or typed into), otherwise the next time it is shown.
+    void changed();
+    void bringUpToDate();
     QStringList store;
+    qsizetype inDocument = 0; // the store's first lines that the text on screen holds
+    bool rewrite = false;     // the text on screen holds lines the store has lost
 };
 
 // A label; a click runs onClick.
