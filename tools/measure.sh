@@ -70,19 +70,25 @@ while [ $i -lt "$PAIRS" ]; do
     i=$((i + 1))
 done
 
-# Instructions to the first frame; and, with the program running on 15 s after
-# it, the whole start-up: the game makes its other windows right after its
-# first frame, and they are part of what a day is compared with.
-count() { # program folder linger-ms: instructions
+# Instructions to the first frame; and the whole start-up, to the end of
+# createtherest(): the game makes its other windows right after its first
+# frame, and a day is compared with the start-up that made every window.
+count() { # program folder linger-ms [callgrind option]: instructions (of the first dump)
+    rm -f "$WORK"/cg.out*
     ( cd "$2" && FIRSTFRAME_LINGER=$3 LD_PRELOAD="$WORK/firstframe.so" valgrind --tool=callgrind \
-        --callgrind-out-file="$WORK/cg.out" "$1" > "$WORK/cg.log" 2>&1 ) || true
-    n=$(sed -n 's/^summary: *//p; s/^totals: *//p' "$WORK/cg.out" | head -1)
+        --callgrind-out-file="$WORK/cg.out" ${4:+"$4"} "$1" > "$WORK/cg.log" 2>&1 ) || true
+    dump="$WORK/cg.out"
+    if [ -n "${4:-}" ]; then
+        dump="$WORK/cg.out.1"
+        [ -s "$dump" ] || { cat "$WORK/cg.log" >&2; fail "callgrind did not dump at $4 for $1"; }
+    fi
+    n=$(sed -n 's/^summary: *//p; s/^totals: *//p' "$dump" | head -1)
     [ -n "$n" ] || { cat "$WORK/cg.log" >&2; fail "callgrind counted nothing for $1"; }
     echo "$n"
 }
 count "$GAME" "$WORK/game" 0 > "$WORK/game.ir"
 count "$PLAIN" "$WORK/game" 0 > "$WORK/plain.ir"
-count "$GAME" "$WORK/game" 15000 > "$WORK/game.whole.ir"
+count "$GAME" "$WORK/game" 10000 "--dump-after=createtherest*" > "$WORK/game.whole.ir"
 
 # The idle phases, in one game.
 snapshot() { # pid: "<thread id> <voluntary context switches>" lines, and a last "cpu <ticks>"
