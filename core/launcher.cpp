@@ -5,6 +5,7 @@
 #include "ui/help.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
+#include "ui/restingclock.h"
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,6 +34,11 @@ TForm1::TForm1() : GameWindow(QStringLiteral("tGHV"))
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Timer1->start();
+    // Hidden during a game, the launcher's clock rests instead of waking the
+    // game every second for a caption nobody sees; shown again, it plays the
+    // seconds it missed (the play button's counter swings 6, 7) and goes on
+    // on its old beat.
+    clock = new RestingClock(this, Timer1, 2, [this] { Timer1Timer(); });
 }
 
 void TForm1::FormActivate()

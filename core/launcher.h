@@ -7,6 +7,7 @@ class Picture;
 class QLabel;
 class QPushButton;
 class QTimer;
+class RestingClock;
 
 class TForm1 : public GameWindow {
 public:
@@ -40,6 +41,7 @@ private:
     // screen: a hidden window's caption is seen by nobody, and every change
     // costs a round trip to the display. Showing the launcher puts it up.
     QString captionText = QStringLiteral("tGHV");
+    RestingClock* clock;
     bool activatedEarly = false;   // activated before windows 2 to 43 were made
     void restwater();
     bool restAsked = false;

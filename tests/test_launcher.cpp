@@ -292,3 +292,24 @@ TEST_F(LauncherTest, TheWaterClockRestsAtTheLauncher)
     EXPECT_EQ(Form2->Timer1->interval(), 1500);
     Form24->hide();
 }
+
+// Hidden during a game, the launcher's clock rests; shown again, it runs and
+// its caption is the time of the seconds it missed.
+TEST_F(LauncherTest, TheClockRestsWhileTheLauncherIsHidden)
+{
+    showlauncher();
+    ASSERT_TRUE(Form1->Timer1->isActive());
+    Form1->hide();
+    EXPECT_FALSE(Form1->Timer1->isActive());
+
+    fakes().timeOfDay = 0.5;
+    fakes().longTime = QStringLiteral("12:00:09");
+    QElapsedTimer hidden;
+    hidden.start();
+    while (hidden.elapsed() < 1100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    showlauncher();
+    EXPECT_TRUE(Form1->Timer1->isActive());
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("  12:00:09  Noon"));
+    Form1->hide();
+}
