@@ -119,6 +119,14 @@ waitfor() { # xdotool name pattern, seconds
         sleep 0.2
     done
 }
+waitgone() { # xdotool name pattern, seconds
+    deadline=$(($(date +%s) + $2))
+    while xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; do
+        [ "$(date +%s)" -lt $deadline ] || fail "the window '$1' stayed up for $2 s"
+        kill -0 $pid 2> /dev/null || fail "the game ended"
+        sleep 0.2
+    done
+}
 cd "$WORK/game"
 rm -f "$WORK/frame"
 FIRSTFRAME_OUT="$WORK/frame" LD_PRELOAD="$WORK/firstframe.so" "$GAME" > "$WORK/idle.log" 2>&1 &
@@ -135,7 +143,9 @@ idle $pid "$IDLE" > "$WORK/idle.launcher"
 while [ $(($(date +%s) - started)) -lt 10 ]; do sleep 0.5; done
 xdotool key Return                       # "PLAY" (enabled since the eighth second)
 waitfor '^Playin for the first time\?$' 15
+sleep 1                                  # the question has the keyboard
 xdotool key Tab space                    # not the first time
+waitgone '^Playin for the first time\?$' 15
 waitfor '^GHV 2$' 15
 sleep 5
 idle $pid "$IDLE" > "$WORK/idle.main"
