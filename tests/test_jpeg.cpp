@@ -35,6 +35,28 @@ TEST(Jpeg, AGoodPictureComesOutAsItWent)
     EXPECT_NEAR(middle.blue(), 40, 8);
 }
 
+// A clip frame comes in the screen's own four bytes a pixel: the same colours
+// as the three-byte picture, in their places, and opaque.
+TEST(Jpeg, TheScreensOwnFormatHoldsTheSameColours)
+{
+    QImage picture(24, 16, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x * 10, 250 - y * 12, (x * y) % 256));
+    const QByteArray bytes = encodeJpeg(picture);
+    const QImage three = decodeJpeg(bytes);
+    const QImage four = decodeJpeg(bytes, QImage::Format_RGB32);
+    ASSERT_EQ(three.format(), QImage::Format_RGB888);
+    ASSERT_EQ(four.format(), QImage::Format_RGB32);
+    ASSERT_EQ(four.size(), three.size());
+    for (int y = 0; y < four.height(); ++y)
+        for (int x = 0; x < four.width(); ++x) {
+            ASSERT_EQ(four.pixel(x, y), three.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(qAlpha(reinterpret_cast<const QRgb*>(four.constScanLine(y))[x]), 255);
+        }
+    EXPECT_TRUE(decodeJpeg(bytes, QImage::Format_ARGB32).isNull()); // not a format it writes
+}
+
 TEST(Jpeg, ADamagedOrHostilePictureIsNoPicture)
 {
     QImage small(16, 16, QImage::Format_RGB888);

@@ -34,7 +34,8 @@ TEST(Pictures, EveryPictureHasATwinOfExactlyTwiceItsSize)
         // stretching the plain one does not.
         for (qreal ratio : {1.25, 1.5, 2.0, 3.0})
             EXPECT_EQ(loadPicture(name, ratio).size(), plain.size() * 2) << qPrintable(name) << " at " << ratio;
-        EXPECT_EQ(loadPicture(name, 1.0).size(), plain.size()) << qPrintable(name);
+        // Its stored bytes leave memory once decoded, and come back whole.
+        EXPECT_EQ(loadPicture(name, 1.0), plain) << qPrintable(name);
     }
     EXPECT_TRUE(loadPicture(QStringLiteral("no such picture"), 2).isNull());
 }
@@ -57,4 +58,16 @@ TEST(Pictures, EachWindowDecodesThePictureThatFitsItsScreen)
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+// A picture as large as a window is not kept between paintings; it paints the
+// same every time all the same.
+TEST(Pictures, ALargePictureIsDecodedAgainForEachPainting)
+{
+    Picture backdrop(QStringLiteral("backdrop"), QSize(512, 384));
+    ASSERT_GT(backdrop.image().sizeInBytes(), Picture::kKeptPictureBytes);
+    const QImage first = backdrop.grab().toImage();
+    const QImage second = backdrop.grab().toImage();
+    EXPECT_EQ(first, second);
+    EXPECT_NE(second.pixelColor(second.rect().center()), QColor(0x3b, 0x2a, 0x1a)); // not the empty wooden box
 }

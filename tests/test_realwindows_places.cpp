@@ -93,3 +93,27 @@ TEST_F(RealWindowsPlaces, EachWindowOpensWhereItOpenedBefore)
         EXPECT_EQ(places.value(2), places.value(0)) << w.name;
     }
 }
+
+// A window put away gives back its memory on the X side and ours (its native
+// window and the pixels behind it), and comes up again whole, where it stood.
+TEST_F(RealWindowsPlaces, AHiddenWindowLetsGoOfItsPixelsAndComesBackWhole)
+{
+    Form8->centreOnScreen();
+    Form8->show();
+    const QPoint before = placed(Form8);
+    const QImage drawn = Form8->grab().toImage();
+    Form8->hide();
+    waitFor([] { return !Form8->testAttribute(Qt::WA_WState_Created); }, "the hidden window to let go");
+    EXPECT_EQ(Form8->windowHandle(), nullptr);
+
+    Form8->show();
+    EXPECT_EQ(placed(Form8), before);
+    EXPECT_EQ(Form8->grab().toImage(), drawn);
+    // Shown again at once, before the window could let go, it stays as it is.
+    Form8->hide();
+    Form8->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form8->testAttribute(Qt::WA_WState_Created));
+    EXPECT_TRUE(Form8->isVisible());
+    Form8->hide();
+}

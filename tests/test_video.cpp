@@ -281,6 +281,30 @@ TEST_F(ClipTest, WithoutAClipTheStillPictureStays)
     EXPECT_FALSE(area.playing());
 }
 
+// The clip read from its file keeps the file, not its bytes: each frame is
+// read when it plays. A file cut short since it was read plays up to the
+// first frame that is gone, then the still picture comes back.
+TEST_F(ClipTest, AClipFromItsFileReadsEachFrameWhenItPlays)
+{
+    const AviClip inMemory(whole);
+    const AviClip fromFile = AviClip::fromFile(kClipPath);
+    ASSERT_EQ(fromFile.frameCount(), inMemory.frameCount());
+    for (int i : {0, 17, 39})
+        EXPECT_EQ(fromFile.frame(i), inMemory.frame(i)) << "frame " << i;
+
+    const QByteArray three = firstFrames(whole, 3);
+    const QString file = writeFile(folder.path(), three);
+    VideoArea area;
+    ASSERT_TRUE(area.open(file));
+    QFile cut(file);
+    ASSERT_TRUE(cut.resize(framesOf(three)[1].at + 20)); // the second frame's bytes are gone
+    area.play();
+    EXPECT_FALSE(area.currentFrame().isNull());
+    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    EXPECT_FALSE(area.hasClip());
+    EXPECT_TRUE(area.currentFrame().isNull());
+}
+
 TEST_F(ClipTest, TheMainWindowPlaysItsClip)
 {
     ASSERT_TRUE(Form2->Animate1->open(kClipPath));

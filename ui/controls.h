@@ -79,6 +79,8 @@ public:
     explicit Picture(const QString& name, QWidget* parent = nullptr);
 
     const QImage& image();
+    // The largest decoded picture kept between paintings.
+    static constexpr qsizetype kKeptPictureBytes = 1024 * 1024;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,4 +1,5 @@
 #include "ui/gamewindow.h"
+#include "ui/platform.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -64,6 +65,15 @@ void GameWindow::hideEvent(QHideEvent* event)
     // there. A window the desktop placed itself would be placed anew otherwise.
     if (!event->spontaneous() && isWindow() && !isMaximized() && !isFullScreen())
         setGeometry(geometry());
+    // A window put away lets go of its native window and of the pixels behind
+    // it (a window the size of the shop holds a megabyte or more); showing it
+    // again makes both anew and paints it whole. Only once the event is over,
+    // and only if nobody has shown it again meanwhile.
+    if (!event->spontaneous() && isWindow())
+        afterthisevent(this, [this] {
+            if (!isVisible())
+                destroy();
+        });
 }
 
 void GameWindow::showEvent(QShowEvent* event)

@@ -21,9 +21,10 @@ void onMessage(j_common_ptr) {} // warnings (a truncated file) stay quiet
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& data)
+QImage decodeJpeg(const QByteArray& data, QImage::Format format, QImage recycle)
 {
-    if (data.isEmpty())
+    const bool wide = format == QImage::Format_RGB32;
+    if (data.isEmpty() || (!wide && format != QImage::Format_RGB888))
         return {};
     jpeg_decompress_struct info;
     ErrorManager err;
@@ -46,12 +47,19 @@ QImage decodeJpeg(const QByteArray& data)
         delete result;
         return {};
     }
-    info.out_color_space = JCS_RGB;
+    // Format_RGB32 is 0xffRRGGBB in the machine's own byte order (libjpeg
+    // promises the 0xff only for the alpha layouts).
+    info.out_color_space = !wide ? JCS_RGB : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&info);
-    if (info.output_components == 3)
-        *result = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    const QSize size(int(info.output_width), int(info.output_height));
+    if (info.output_components == (wide ? 4 : 3)) {
+        if (recycle.size() == size && recycle.format() == format && recycle.isDetached())
+            *result = std::move(recycle);
+        else
+            *result = QImage(size, format);
+    }
     if (result->isNull()) {
-        // Not three bytes a pixel, or no memory for it: no picture.
+        // Not the bytes a pixel we asked for, or no memory for it: no picture.
         jpeg_destroy_decompress(&info);
         delete result;
         return {};

@@ -10,6 +10,9 @@
 constexpr qint64 kMaxJpegPixels = 4096 * 4096;
 
 // The picture, or a null image for a damaged one, one too large, or one the
-// memory does not suffice for.
-QImage decodeJpeg(const QByteArray& data);
+// memory does not suffice for. Pictures come as three bytes a pixel; a clip
+// frame, drawn many times over, asks for Format_RGB32, the screen's own, so
+// that no copy is converted for it. An image of the same size and format that
+// nobody else holds (the frame before) may be handed in to be written over.
+QImage decodeJpeg(const QByteArray& data, QImage::Format format = QImage::Format_RGB888, QImage recycle = QImage());
 QByteArray encodeJpeg(const QImage& image, int quality = 88);

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -200,9 +199,45 @@ QString longtimetext(const QLocale& locale, const QTime& time)
         marked += c;
     }
     QString text = locale.toString(time, marked);
-    static const QRegularExpression zone(QStringLiteral(R"(\s*[,;]?\s*(\(\s*\x{E000}\s*\)|\[\s*\x{E000}\s*\]|\x{E000}))"));
-    static const QRegularExpression blanks(QStringLiteral(R"(\s{2,})"));
-    text.replace(zone, QStringLiteral(" "));
-    text.replace(blanks, QStringLiteral(" "));
+    for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at)) {
+        // The mark, with the brackets around it where it stands in a pair...
+        qsizetype from = at, to = at + 1;
+        qsizetype left = from, right = to;
+        while (left > 0 && text[left - 1].isSpace())
+            --left;
+        while (right < text.size() && text[right].isSpace())
+            ++right;
+        if (left > 0 && right < text.size()
+            && ((text[left - 1] == QLatin1Char('(') && text[right] == QLatin1Char(')'))
+                || (text[left - 1] == QLatin1Char('[') && text[right] == QLatin1Char(']')))) {
+            from = left - 1;
+            to = right + 1;
+        }
+        // ...and the blanks and the one comma or semicolon before it.
+        while (from > 0 && text[from - 1].isSpace())
+            --from;
+        if (from > 0 && (text[from - 1] == QLatin1Char(',') || text[from - 1] == QLatin1Char(';'))) {
+            --from;
+            while (from > 0 && text[from - 1].isSpace())
+                --from;
+        }
+        text.replace(from, to - from, QLatin1Char(' '));
+        at = from + 1;
+    }
+    // Runs of blanks become one.
+    QString single;
+    single.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype end = i;
+        while (end < text.size() && text[end].isSpace())
+            ++end;
+        if (end - i >= 2) {
+            single += QLatin1Char(' ');
+            i = end - 1;
+        } else {
+            single += text[i];
+        }
+    }
+    text = single;
     return text.trimmed();
 }

@@ -119,15 +119,20 @@ AviClip AviClip::fromFile(const QString& fileName)
     const QFileInfo info(fileName);
     if (!info.isFile() || info.size() > kMaxFileSize)
         return {};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_shared<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
     // Room for what the file held when asked, and one byte more to see it grow:
     // read(n) sets aside all n bytes before it reads.
-    const QByteArray bytes = file.read(info.size() + 1);
+    const QByteArray bytes = file->read(info.size() + 1);
     if (bytes.size() > info.size())
         return {};
-    return AviClip(bytes);
+    AviClip clip(bytes);
+    if (clip.isValid()) {
+        clip.bytes = QByteArray();
+        clip.source = std::move(file);
+    }
+    return clip;
 }
 
 bool AviClip::parse()
@@ -239,16 +244,26 @@ bool AviClip::walkMovie(qsizetype begin, qsizetype end, int depth)
     return true;
 }
 
-QImage AviClip::frame(int index) const
+QImage AviClip::frame(int index, QImage recycle) const
 {
     if (index < 0 || index >= frameCount())
         return {};
     const Span& s = frames[size_t(index)];
-    // The frame is decoded straight from the file's bytes, without a copy.
-    const QImage image = decodeJpeg(QByteArray::fromRawData(bytes.constData() + s.offset, s.length));
+    QByteArray data;
+    if (source) {
+        // A file changed since it was read gives a short or a foreign frame.
+        if (!source->seek(s.offset))
+            return {};
+        data = source->read(s.length);
+        if (data.size() != s.length)
+            return {};
+    } else {
+        data = QByteArray::fromRawData(bytes.constData() + s.offset, s.length);
+    }
+    const QImage image = decodeJpeg(data, QImage::Format_RGB32, std::move(recycle));
     if (image.size() != size)
         return {};
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 // --- playing it
@@ -281,7 +296,7 @@ void VideoArea::play()
 
 void VideoArea::nextFrame()
 {
-    QImage image = clip.frame(pos);
+    QImage image = clip.frame(pos, std::move(current));
     if (image.isNull()) {
         // A damaged frame: the clip is given up and the still picture comes back.
         timer.stop();

@@ -10,7 +10,10 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
+
+class QFile;
 
 class AviClip {
 public:
@@ -25,14 +28,17 @@ public:
     // complete Motion-JPEG AVI of a sane size gives a clip with no frames.
     explicit AviClip(const QByteArray& file);
     // Reads the file; a missing, unreadable or oversized file gives no frames.
+    // The clip keeps the file open and reads each frame's bytes when they are
+    // asked for, so that the file is not held in memory while the game runs.
     static AviClip fromFile(const QString& fileName);
 
     bool isValid() const { return !frames.empty(); }
     int frameCount() const { return int(frames.size()); }
     int frameInterval() const { return interval; }   // milliseconds
     QSize frameSize() const { return size; }
-    // Decodes one frame; a frame that does not decode gives a null image.
-    QImage frame(int index) const;
+    // Decodes one frame; a frame that does not decode gives a null image. The
+    // frame before, handed in, is written over instead of taking new memory.
+    QImage frame(int index, QImage recycle = QImage()) const;
 
 private:
     struct Span {
@@ -43,7 +49,8 @@ private:
     bool walkHeaders(qsizetype begin, qsizetype end);
     bool walkMovie(qsizetype begin, qsizetype end, int depth);
 
-    QByteArray bytes;
+    QByteArray bytes;               // the whole file, while it is read (or for good, without a source)
+    std::shared_ptr<QFile> source;  // the open file the frames are read from
     std::vector<Span> frames;
     QSize size;
     int interval = 100;
