@@ -15,7 +15,7 @@
 #   day with visits played by the test program (its second day).
 # - Idle: 60 s at the launcher, in the main window and with the shop open,
 #   counting the voluntary context switches of all the game's threads (each
-#   one a wake-up) and its CPU time, from /proc.
+#   one a wake-up) and their time on the CPU (the scheduler's count), from /proc.
 # - Memory after a day: the game's peak RSS once every visit of its first day
 #   has been refused and the daily account is up.
 # - The clean build with tests on two cores, in a temporary folder.
@@ -91,25 +91,25 @@ count "$PLAIN" "$WORK/game" 0 > "$WORK/plain.ir"
 count "$GAME" "$WORK/game" 10000 "--dump-after=createtherest*" > "$WORK/game.whole.ir"
 
 # The idle phases, in one game.
-snapshot() { # pid: "<thread id> <voluntary context switches>" lines, and a last "cpu <ticks>"
+snapshot() { # pid: "<thread id> <voluntary context switches> <ns on the CPU>" lines
     for t in /proc/$1/task/*; do
         v=$(sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "$t/status" 2>/dev/null || true)
-        [ -n "$v" ] && echo "${t##*/} $v"
+        r=$(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || true)
+        [ -n "$v" ] && [ -n "$r" ] && echo "${t##*/} $v $r"
     done
-    echo "cpu $(awk '{print $14 + $15}' /proc/$1/stat)"
 }
-idle() { # pid seconds: "<wake-ups> <CPU ticks>" over the phase
+idle() { # pid seconds: "<wake-ups> <ns on the CPU>" over the phase
     # Each wake-up is a voluntary context switch of one of the game's threads;
     # only threads there at both ends count, so a helper thread that ends
-    # during the phase takes nothing away from the others.
+    # during the phase takes nothing away from the others. The CPU time is
+    # the scheduler's own count, to the nanosecond, of the same threads.
     [ -d /proc/$1 ] || fail "the game ended"
     snapshot "$1" > "$WORK/snap.before"
     sleep "$2"
     [ -d /proc/$1 ] || fail "the game ended"
     snapshot "$1" > "$WORK/snap.after"
-    awk 'NR == FNR {a[$1] = $2; next} ($1 in a) {d[$1] = $2 - a[$1]}
-         END {w = 0; for (k in d) if (k != "cpu") w += d[k]; print w, d["cpu"]}' \
-        "$WORK/snap.before" "$WORK/snap.after"
+    awk 'NR == FNR {w[$1] = $2; c[$1] = $3; next} ($1 in w) {dw += $2 - w[$1]; dc += $3 - c[$1]}
+         END {print dw + 0, dc + 0}' "$WORK/snap.before" "$WORK/snap.after"
 }
 waitfor() { # xdotool name pattern, seconds
     deadline=$(($(date +%s) + $2))
@@ -205,10 +205,9 @@ build_s=$(( ($(date +%s%N) - start) / 1000000000 ))
 median() { sort -g | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else printf "%.4f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 col() { awk -v c="$1" '{print $c}' "$work/pairs" | median; }
 ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | awk '{printf "%.2f", $1}'; }
-hz=$(getconf CLK_TCK)
 idle_secs=${HERB_IDLE_SECONDS:-60}
 rate() { awk -v v="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f/s", v / s}'; }
-cpu() { awk -v t="$1" -v hz="$hz" -v s="$idle_secs" 'BEGIN {printf "%.2f %%", 100 * t / hz / s}'; }
+cpu() { awk -v ns="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f %%", 100 * ns / 1e9 / s}'; }
 read -r lw lc < "$work/idle.launcher"
 read -r mw mc < "$work/idle.main"
 read -r sw sc < "$work/idle.shop"
