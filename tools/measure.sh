@@ -111,18 +111,11 @@ idle() { # pid seconds: "<wake-ups> <ns on the CPU>" over the phase
     awk 'NR == FNR {w[$1] = $2; c[$1] = $3; next} ($1 in w) {dw += $2 - w[$1]; dc += $3 - c[$1]}
          END {print dw + 0, dc + 0}' "$WORK/snap.before" "$WORK/snap.after"
 }
-waitfor() { # xdotool name pattern, seconds
+shown() { xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; }
+waitfor() { # xdotool name pattern, seconds[, "gone"]: until the window is up (or gone)
     deadline=$(($(date +%s) + $2))
-    until xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; do
-        [ "$(date +%s)" -lt $deadline ] || fail "no window '$1' within $2 s"
-        kill -0 $pid 2> /dev/null || fail "the game ended"
-        sleep 0.2
-    done
-}
-waitgone() { # xdotool name pattern, seconds
-    deadline=$(($(date +%s) + $2))
-    while xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; do
-        [ "$(date +%s)" -lt $deadline ] || fail "the window '$1' stayed up for $2 s"
+    until if [ "${3:-}" = gone ]; then ! shown "$1"; else shown "$1"; fi; do
+        [ "$(date +%s)" -lt $deadline ] || fail "the window '$1' was not ${3:-up} within $2 s"
         kill -0 $pid 2> /dev/null || fail "the game ended"
         sleep 0.2
     done
@@ -145,7 +138,7 @@ xdotool key Return                       # "PLAY" (enabled since the eighth seco
 waitfor '^Playin for the first time\?$' 15
 sleep 1                                  # the question has the keyboard
 xdotool key Tab space                    # not the first time
-waitgone '^Playin for the first time\?$' 15
+waitfor '^Playin for the first time\?$' 15 gone
 waitfor '^GHV 2$' 15
 sleep 5
 idle $pid "$IDLE" > "$WORK/idle.main"
@@ -163,10 +156,10 @@ idle $pid "$IDLE" > "$WORK/idle.shop"
 # low in the middle of the shop window) and each box that follows is closed
 # with Return, until the daily account is up.
 refused=0
-until xdotool search --onlyvisible --name '^Taxes\.\.\.$' > /dev/null 2>&1; do
+until shown '^Taxes\.\.\.$'; do
     [ $refused -lt 60 ] || fail "the daily account never came"
     kill -0 $pid 2> /dev/null || fail "the game ended"
-    if xdotool search --onlyvisible --name '^HerbHustle$' > /dev/null 2>&1; then
+    if shown '^HerbHustle$'; then
         xdotool key Return
     else
         shop=$(xdotool search --onlyvisible --name '^Shop open!$' 2> /dev/null | head -1 || true)

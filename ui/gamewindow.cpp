@@ -61,19 +61,20 @@ QWidget* GameWindow::firstFocus()
 void GameWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    if (event->spontaneous() || !isWindow())
+        return;
     // Shown again, a window stands where it stood: its own area is pinned
     // there. A window the desktop placed itself would be placed anew otherwise.
-    if (!event->spontaneous() && isWindow() && !isMaximized() && !isFullScreen())
+    if (!isMaximized() && !isFullScreen())
         setGeometry(geometry());
     // A window put away lets go of its native window and of the pixels behind
     // it (a window the size of the shop holds a megabyte or more); showing it
     // again makes both anew and paints it whole. Only once the event is over,
     // and only if nobody has shown it again meanwhile.
-    if (!event->spontaneous() && isWindow())
-        afterthisevent(this, [this] {
-            if (!isVisible())
-                destroy();
-        });
+    afterthisevent(this, [this] {
+        if (!isVisible())
+            destroy();
+    });
 }
 
 void GameWindow::showEvent(QShowEvent* event)
