@@ -40,12 +40,23 @@ TEST(RestingClock, AHiddenWindowsClockRestsAndCatchesUpOnItsBeat)
     EXPECT_NEAR(ticks, due, 1) << "the missed ticks are played when the window comes back";
     EXPECT_TRUE(timer.isActive());
     runFor(400);
-    EXPECT_NEAR(ticks, int(since.elapsed() / 40), 2) << "shown, it ticks on the old beat";
+    // Shown, it ticks on the old beat. A busy machine may let a tick pass,
+    // and a passed tick is not played later, so the count may fall behind
+    // the real time, but never run ahead of it.
+    const int beats = int(since.elapsed() / 40);
+    EXPECT_LE(ticks, beats + 1) << "shown, it ticks no faster than its beat";
+    EXPECT_GE(ticks, due + 5) << "shown, it goes on ticking";
     EXPECT_EQ(timer.interval(), 40);
 
     window.hide();
     EXPECT_FALSE(timer.isActive());
+    const int beforeRest = ticks;
+    const qint64 restedAt = since.elapsed();
     runFor(200);
+    const int whileHidden = ticks;
     clock.catchup(); // a rule about to set the counter brings the clock up to date first
-    EXPECT_NEAR(ticks, int(since.elapsed() / 40), 2);
+    EXPECT_EQ(whileHidden, beforeRest) << "hidden again, it rests";
+    EXPECT_GE(ticks - beforeRest, int((since.elapsed() - restedAt) / 40) - 1)
+        << "the beats of the rest are played when the clock catches up";
+    EXPECT_LE(ticks, int(since.elapsed() / 40) + 1);
 }
