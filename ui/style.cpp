@@ -365,4 +365,9 @@ void applygamestyle()
     auto* style = new GameStyle;
     QApplication::setStyle(style); // the application owns it from here
     QApplication::setPalette(style->standardPalette());
+    // The game writes Latin letters only, which need no shaping rules: the
+    // letters are laid out straight from the font, still kerned.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
 }
