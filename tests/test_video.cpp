@@ -230,6 +230,7 @@ TEST_F(ClipTest, OnlyAPlainFileOfASaneSizeIsRead)
 TEST_F(ClipTest, PlaysOnceAtItsOwnRateOnARealTimer)
 {
     VideoArea area;
+    area.show();
     ASSERT_TRUE(area.open(writeFile(folder.path(), firstFrames(whole, 3))));
     const AviClip clip(firstFrames(whole, 3));
     EXPECT_FALSE(area.playing()); // no timer runs before it plays
@@ -258,6 +259,7 @@ TEST_F(ClipTest, PlaysOnceAtItsOwnRateOnARealTimer)
 TEST_F(ClipTest, WithoutAClipTheStillPictureStays)
 {
     VideoArea area;
+    area.show();
     EXPECT_FALSE(area.open(folder.path() + QStringLiteral("/ghv.avi")));
     area.play();
     EXPECT_FALSE(area.playing());
@@ -295,6 +297,7 @@ TEST_F(ClipTest, AClipFromItsFileReadsEachFrameWhenItPlays)
     const QByteArray three = firstFrames(whole, 3);
     const QString file = writeFile(folder.path(), three);
     VideoArea area;
+    area.show();
     ASSERT_TRUE(area.open(file));
     QFile cut(file);
     ASSERT_TRUE(cut.resize(framesOf(three)[1].at + 20)); // the second frame's bytes are gone
@@ -303,6 +306,66 @@ TEST_F(ClipTest, AClipFromItsFileReadsEachFrameWhenItPlays)
     ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
     EXPECT_FALSE(area.hasClip());
     EXPECT_TRUE(area.currentFrame().isNull());
+}
+
+// Out of sight the clip plays on at its own rate without reading a frame; in
+// view again it shows the frame it stands at. A damaged middle frame shows it:
+// played out of sight, it is never read.
+TEST_F(ClipTest, OutOfSightTheClipPlaysOnWithoutReadingItsFrames)
+{
+    QByteArray damaged = firstFrames(whole, 3);
+    const ChunkPlace second = framesOf(damaged)[1];
+    const qsizetype tables = damaged.indexOf("\xff\xc4", second.at + 8);
+    ASSERT_GT(tables, 0);
+    for (qsizetype i = tables + 4; i < tables + 40; ++i)
+        damaged[i] = char(0xff);
+    const AviClip clip(damaged);
+    ASSERT_TRUE(clip.frame(1).isNull());
+
+    QWidget window;
+    VideoArea* area = new VideoArea(&window);
+    const QTimer* timer = area->findChild<QTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(area->open(writeFile(folder.path(), damaged)));
+    area->play();
+    EXPECT_TRUE(area->playing());
+    EXPECT_FALSE(timer->isActive()) << "a clip out of sight woke the game";
+    EXPECT_EQ(area->position(), 1);
+    EXPECT_TRUE(area->currentFrame().isNull()) << "a frame out of sight was read";
+    ASSERT_TRUE(waitFor([&] { return !area->playing(); }, 3000));
+    EXPECT_EQ(area->position(), 3);
+    EXPECT_TRUE(area->hasClip()) << "the damaged frame was read out of sight";
+
+    window.show();
+    EXPECT_EQ(area->currentFrame(), clip.frame(2)) << "in view, it shows the frame it stands at";
+    EXPECT_TRUE(area->hasClip());
+    window.hide();
+    area->play(); // from its end it starts again, out of sight
+    EXPECT_EQ(area->currentFrame(), clip.frame(2));
+    window.show();
+    EXPECT_EQ(area->currentFrame(), clip.frame(0)) << "in view again, it plays on its timer";
+    EXPECT_TRUE(timer->isActive());
+    ASSERT_TRUE(waitFor([&] { return !area->playing(); }, 3000));
+    EXPECT_FALSE(area->hasClip()) << "played in view, the damaged frame gives the clip up";
+    EXPECT_TRUE(area->currentFrame().isNull());
+
+    // Hidden while it plays in view, it goes on by the clock.
+    const AviClip whole40(whole);
+    ASSERT_TRUE(area->open(kClipPath));
+    area->play();
+    EXPECT_TRUE(timer->isActive());
+    window.hide();
+    EXPECT_FALSE(timer->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitFor([&] { return clock.elapsed() > 3 * whole40.frameInterval(); }, 3000));
+    EXPECT_GE(area->position(), 4);
+    window.show();
+    EXPECT_TRUE(timer->isActive());
+    const int shown = area->position();
+    EXPECT_GE(shown, 4);
+    EXPECT_EQ(area->currentFrame(), whole40.frame(shown - 1));
+    area->open(QString());
 }
 
 TEST_F(ClipTest, TheMainWindowPlaysItsClip)

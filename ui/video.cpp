@@ -277,39 +277,99 @@ VideoArea::VideoArea(QWidget* parent) : QWidget(parent)
 bool VideoArea::open(const QString& fileName)
 {
     timer.stop();
+    outOfSight.invalidate();
     pos = 0;
     current = QImage();
+    behind = false;
     clip = fileName.isEmpty() ? AviClip() : AviClip::fromFile(fileName);
     update();
     return clip.isValid();
 }
 
+int VideoArea::dueByTheClock() const
+{
+    const qint64 ticks = outOfSight.elapsed() / std::max(1, clip.frameInterval());
+    return int(std::min<qint64>(clip.frameCount(), posOutOfSight + ticks));
+}
+
+int VideoArea::position() const
+{
+    return outOfSight.isValid() ? dueByTheClock() : pos;
+}
+
+bool VideoArea::playing() const
+{
+    return timer.isActive() || (outOfSight.isValid() && dueByTheClock() < clip.frameCount());
+}
+
 void VideoArea::play()
 {
-    if (!clip.isValid() || timer.isActive())
+    if (!clip.isValid() || playing())
         return; // no clip: the still picture stays; playing: it plays on
+    if (outOfSight.isValid()) {
+        pos = dueByTheClock(); // it played to its end out of sight
+        outOfSight.invalidate();
+    }
     if (pos >= clip.frameCount())
         pos = 0;
     timer.start(clip.frameInterval());
     nextFrame();
+    if (!isVisible())
+        goOutOfSight();
 }
 
 void VideoArea::nextFrame()
 {
-    QImage image = clip.frame(pos, std::move(current));
+    ++pos;
+    if (pos >= clip.frameCount())
+        timer.stop();
+    if (isVisible())
+        readFrame();
+    else
+        behind = true;
+}
+
+void VideoArea::goOutOfSight()
+{
+    if (!timer.isActive())
+        return;
+    timer.stop();
+    posOutOfSight = pos;
+    outOfSight.start();
+}
+
+void VideoArea::hideEvent(QHideEvent*)
+{
+    goOutOfSight();
+}
+
+void VideoArea::showEvent(QShowEvent*)
+{
+    if (outOfSight.isValid()) {
+        const int due = dueByTheClock();
+        outOfSight.invalidate();
+        behind = behind || due != pos;
+        pos = due;
+        if (pos < clip.frameCount())
+            timer.start(clip.frameInterval());
+    }
+    if (behind)
+        readFrame();
+}
+
+void VideoArea::readFrame()
+{
+    behind = false;
+    QImage image = clip.frame(pos - 1, std::move(current));
     if (image.isNull()) {
         // A damaged frame: the clip is given up and the still picture comes back.
         timer.stop();
         clip = AviClip();
         pos = 0;
         current = QImage();
-        update();
-        return;
+    } else {
+        current = std::move(image);
     }
-    current = std::move(image);
-    ++pos;
-    if (pos >= clip.frameCount())
-        timer.stop();
     update();
 }
 

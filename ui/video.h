@@ -4,8 +4,12 @@
 // JPEG of its own. AviClip walks the file's chunks and hands out one decoded
 // frame at a time; VideoArea shows a still picture until the clip plays, and
 // keeps the still picture when the clip is missing, cut short or not ours.
+// While the area is out of sight the clip plays on by the clock alone, with no
+// timer waking the game and no frame read; the frame it stands at is read when
+// the area comes into view, and from there it plays on its timer.
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSize>
 #include <QTimer>
@@ -69,22 +73,31 @@ public:
     // Plays the clip once, from where it stands (from the start when it stood
     // at its end). Without a clip the still picture stays.
     void play();
-    bool playing() const { return timer.isActive(); }
+    bool playing() const;
     bool hasClip() const { return clip.isValid(); }
-    int position() const { return pos; }
-    // The frame on show; null while the still picture shows.
+    int position() const;
+    // The frame on show; null while the still picture shows. Read only while
+    // the area is in view.
     const QImage& currentFrame() const { return current; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
     void nextFrame();
+    void readFrame(); // the frame before `pos` into `current`
+    void goOutOfSight(); // a playing clip goes on by the clock alone
+    int dueByTheClock() const;
 
     AviClip clip;
-    QTimer timer;      // runs only while the clip plays
-    int pos = 0;       // the next frame to show; frameCount() = standing at the end
+    QTimer timer{this}; // runs only while the clip plays in view
+    int pos = 0;        // the next frame to show; frameCount() = standing at the end
+    QElapsedTimer outOfSight; // running while the clip plays out of sight
+    int posOutOfSight = 0;    // `pos` when it went out of sight
     QImage current;
     QImage still;
     bool stillLoaded = false;
+    bool behind = false; // the clip moved on out of sight: `current` is not its frame
 };
