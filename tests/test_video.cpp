@@ -81,6 +81,19 @@ QByteArray firstFrames(const QByteArray& whole, int count)
     return b;
 }
 
+// The clip's first three frames, the second of them damaged: it begins like a
+// JPEG but its tables are overwritten, so that it does not decode.
+QByteArray threeWithTheSecondDamaged(const QByteArray& whole)
+{
+    QByteArray damaged = firstFrames(whole, 3);
+    const ChunkPlace second = framesOf(damaged)[1];
+    const qsizetype tables = damaged.indexOf("\xff\xc4", second.at + 8);
+    EXPECT_GT(tables, 0);
+    for (qsizetype i = tables + 4; i < tables + 40; ++i)
+        damaged[i] = char(0xff);
+    return damaged;
+}
+
 QString writeFile(const QString& folder, const QByteArray& bytes)
 {
     const QString name = folder + QStringLiteral("/clip.avi");
@@ -267,13 +280,7 @@ TEST_F(ClipTest, WithoutAClipTheStillPictureStays)
 
     // A frame that begins like a JPEG but does not decode: the clip plays up
     // to it, then gives up for good and the still picture comes back.
-    QByteArray damaged = firstFrames(whole, 3);
-    const ChunkPlace second = framesOf(damaged)[1];
-    const qsizetype tables = damaged.indexOf("\xff\xc4", second.at + 8);
-    ASSERT_GT(tables, 0);
-    for (qsizetype i = tables + 4; i < tables + 40; ++i)
-        damaged[i] = char(0xff);
-    ASSERT_TRUE(area.open(writeFile(folder.path(), damaged)));
+    ASSERT_TRUE(area.open(writeFile(folder.path(), threeWithTheSecondDamaged(whole))));
     area.play();
     EXPECT_FALSE(area.currentFrame().isNull());
     ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
@@ -313,12 +320,7 @@ TEST_F(ClipTest, AClipFromItsFileReadsEachFrameWhenItPlays)
 // played out of sight, it is never read.
 TEST_F(ClipTest, OutOfSightTheClipPlaysOnWithoutReadingItsFrames)
 {
-    QByteArray damaged = firstFrames(whole, 3);
-    const ChunkPlace second = framesOf(damaged)[1];
-    const qsizetype tables = damaged.indexOf("\xff\xc4", second.at + 8);
-    ASSERT_GT(tables, 0);
-    for (qsizetype i = tables + 4; i < tables + 40; ++i)
-        damaged[i] = char(0xff);
+    const QByteArray damaged = threeWithTheSecondDamaged(whole);
     const AviClip clip(damaged);
     ASSERT_TRUE(clip.frame(1).isNull());
 
