@@ -14,7 +14,7 @@ TForm14::TForm14() : GameWindow(QStringLiteral("Taxes..."))
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->viewport()->setCursor(Qt::PointingHandCursor);
+    Memo1->setPointer(Qt::PointingHandCursor);
     Memo1->setToolTip(QStringLiteral("Click to go on"));
     const QFontMetrics metrics(Memo1->font());
     Memo1->setFixedSize(metrics.horizontalAdvance(QLatin1Char('x')) * 38 + 24, metrics.lineSpacing() * 9 + 20);

@@ -75,7 +75,7 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
     QTextOption centred(Qt::AlignHCenter);
-    Memo1->document()->setDefaultTextOption(centred);
+    Memo1->setDefaultTextOption(centred);
 
     Label1 = new Label(QStringLiteral("Don't forget the 50% Income Tax you will have to pay. Never ever dissapoint "
                                        "your customers. Click me to hide me."),

@@ -3,6 +3,8 @@
 #include "ui/controls.h"
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -177,28 +179,100 @@ TEST(MemoLines, TheTextOnScreenCatchesUpWhenShown)
         memo.resize(200, 60);
         for (const Step& step : c.hidden)
             step(memo);
-        EXPECT_TRUE(memo.document()->isEmpty()) << "a hidden memo's text is laid out for nothing";
+        EXPECT_FALSE(memo.textField()) << "a hidden memo's text field is made for nothing";
         memo.show();
+        ASSERT_TRUE(memo.textField());
         for (const Step& step : c.shown)
             step(memo);
-        EXPECT_EQ(memo.toPlainText(), memo.lines().join(QLatin1Char('\n')));
+        EXPECT_EQ(memo.textField()->toPlainText(), memo.lines().join(QLatin1Char('\n')));
         memo.hide();
+        const QString before = memo.textField()->toPlainText();
         for (const Step& step : c.hiddenAgain)
             step(memo);
+        EXPECT_EQ(memo.textField()->toPlainText(), before) << "a hidden memo's text is laid out for nothing";
         memo.show();
-        EXPECT_EQ(memo.toPlainText(), memo.lines().join(QLatin1Char('\n')));
-        EXPECT_EQ(memo.document()->blockCount(), std::max<qsizetype>(1, memo.lines().size()));
+        EXPECT_EQ(memo.textField()->toPlainText(), memo.lines().join(QLatin1Char('\n')));
+        EXPECT_EQ(memo.textField()->document()->blockCount(), std::max<qsizetype>(1, memo.lines().size()));
     }
 }
 
-// The notepad's memo is typed into: what the game writes there is in its text at once.
+// The settings given to a memo before its text field is made are the field's
+// once it is, and the field fills the memo, takes the keyboard in its place
+// and runs its rule.
+TEST(MemoLines, TheTextFieldTakesTheMemosSettingsWhenItIsMade)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("before"));
+    auto* memo = new Memo;
+    auto* after = new QPushButton(QStringLiteral("after"));
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(memo), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    memo->setObjectName(QStringLiteral("account"));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    memo->setPointer(Qt::PointingHandCursor);
+    int clicks = 0;
+    memo->onClick = [&clicks] { ++clicks; };
+    memo->add(QStringLiteral("PROFIT TODAY:"));
+    const QSize wished = memo->sizeHint();
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+
+    QPlainTextEdit* field = memo->textField();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(field->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(field->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(field->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_EQ(field->objectName(), QStringLiteral("account"));
+    EXPECT_EQ(field->geometry(), memo->rect());
+    EXPECT_EQ(memo->sizeHint(), wished) << "the layout is the same before and after";
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("PROFIT TODAY:"));
+
+    // The Tab order runs through the memo's place to its field.
+    before->setFocus();
+    pressKey(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(memo->hasFocus());
+    pressKey(field, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+
+    // Keys and the left button on the field run the memo's rule.
+    memo->setFocus();
+    pressKey(field, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    const QPoint at = field->viewport()->rect().center();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, field->viewport()->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, field->viewport()->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(field->viewport(), &press);
+        QApplication::sendEvent(field->viewport(), &release);
+    }
+    EXPECT_EQ(clicks, 2) << "only the left button clicks";
+}
+
+// The notepad's memo is typed into: from its first showing on, what the game
+// writes there is in its text at once, shown or not.
 TEST(MemoLines, AMemoToTypeIntoHoldsItsTextAtOnce)
 {
     Memo memo;
     memo.setReadOnly(false);
     memo.setLines({QStringLiteral("Notes")});
+    EXPECT_FALSE(memo.textField());
+    memo.show();
+    ASSERT_TRUE(memo.textField());
+    EXPECT_FALSE(memo.textField()->isReadOnly());
+    memo.hide();
     memo.add(QStringLiteral("buy more Haze"));
-    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Notes\nbuy more Haze"));
+    EXPECT_EQ(memo.textField()->toPlainText(), QStringLiteral("Notes\nbuy more Haze"));
 }
 
 // New rows leave a list as clear() and add() leave it: those rows, no row

@@ -3,6 +3,7 @@
 // that fits its screen. The CTest entry hidpi_at_2x runs these tests again
 // with QT_SCALE_FACTOR=2.
 #include "ui/controls.h"
+#include <QLabel>
 #include <QApplication>
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -60,14 +61,46 @@ TEST(Pictures, EachWindowDecodesThePictureThatFitsItsScreen)
     EXPECT_GT(checked, 20);
 }
 
-// A picture as large as a window is not kept between paintings; it paints the
-// same every time all the same.
-TEST(Pictures, ALargePictureIsDecodedAgainForEachPainting)
+// A large picture with nothing over it is not kept between paintings; it
+// paints the same every time all the same. One under another control, or a
+// small one, is kept.
+TEST(Pictures, ALargePictureWithNothingOverItIsDecodedAgainForEachPainting)
 {
     Picture backdrop(QStringLiteral("backdrop"), QSize(512, 384));
     ASSERT_GT(backdrop.image().sizeInBytes(), Picture::kKeptPictureBytes);
     const QImage first = backdrop.grab().toImage();
+    EXPECT_FALSE(backdrop.holdsDecoded());
     const QImage second = backdrop.grab().toImage();
     EXPECT_EQ(first, second);
     EXPECT_NE(second.pixelColor(second.rect().center()), QColor(0x3b, 0x2a, 0x1a)); // not the empty wooden box
+
+    const struct {
+        const char* what;
+        const char* picture;
+        QRect other;     // a label's place in the window; empty: none
+        bool otherShown;
+        bool inside;     // the label stands on the picture itself
+        bool kept;
+    } cases[] = {
+        {"alone", "launcher1", {}, false, false, false},
+        {"a label beside it", "launcher1", {410, 0, 40, 20}, true, false, false},
+        {"a label over it", "launcher1", {100, 100, 40, 20}, true, false, true},
+        {"a hidden label over it", "launcher1", {100, 100, 40, 20}, false, false, false},
+        {"a label on it", "launcher1", {10, 10, 40, 20}, true, true, true},
+        {"small", "logo0", {}, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(460, 300);
+        auto* picture = new Picture(QString::fromLatin1(c.picture), QSize(400, 280), &window);
+        if (!c.other.isEmpty()) {
+            auto* label = new QLabel(QStringLiteral("Asanti"), c.inside ? static_cast<QWidget*>(picture) : &window);
+            label->setGeometry(c.other);
+            label->setVisible(c.otherShown);
+        }
+        const QImage painted = window.grab().toImage();
+        EXPECT_EQ(picture->holdsDecoded(), c.kept);
+        EXPECT_EQ(window.grab().toImage(), painted);
+    }
 }

@@ -134,15 +134,32 @@ void Picture::paintEvent(QPaintEvent*)
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), img);
-        // A picture as large as a window (the backdrop) is not kept once
-        // painted: its window holds the pixels, and such a picture is seldom
-        // painted again.
-        if (img.sizeInBytes() > kKeptPictureBytes) {
+        if (img.sizeInBytes() > kKeptPictureBytes && nothingOver()) {
             decoded = QImage();
             tried = false;
         }
     }
     drawFocusFrame(painter, this);
+}
+
+// Whether no other control lies over or under the picture: then nothing but
+// the picture itself asks for its area to be painted again.
+bool Picture::nothingOver() const
+{
+    const QWidget* parent = parentWidget();
+    const QObjectList none;
+    for (const QObjectList* others : {&children(), parent ? &parent->children() : &none}) {
+        for (const QObject* o : *others) {
+            if (o == this || !o->isWidgetType())
+                continue;
+            const auto* w = static_cast<const QWidget*>(o);
+            if (w->isWindow() || w->isHidden())
+                continue;
+            if (w->parentWidget() == this || w->geometry().intersects(geometry()))
+                return false;
+        }
+    }
+    return true;
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)
@@ -286,9 +303,170 @@ void ListBox::focusInEvent(QFocusEvent* event)
     viewport()->update();
 }
 
-Memo::Memo(QWidget* parent) : Clickable<QPlainTextEdit>(parent)
+// The text field a memo makes when it first comes into view. A click and the
+// click keys run the memo's rule; the memo's lines come in as it is shown.
+class Memo::TextField : public QPlainTextEdit {
+public:
+    explicit TextField(Memo* memo) : QPlainTextEdit(memo), memo(memo) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (memo->keyClicks() && isClickKey(event)) {
+            event->accept();
+            memo->onClick();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QPlainTextEdit::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && memo->onClick)
+            memo->onClick();
+    }
+    // The focus frame comes and goes with the focus.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QPlainTextEdit::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        update();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        // Before the text field works out its scroll range and cursor.
+        const bool news = memo->rewrite || memo->inDocument != memo->store.size();
+        memo->bringUpToDate();
+        // The text field shows or hides its scroll bars one turn after its text
+        // changed; a memo that took its text in just now has them in place at once.
+        if (news)
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QPlainTextEdit::showEvent(event);
+    }
+
+private:
+    Memo* memo;
+};
+
+Memo::Memo(QWidget* parent) : Clickable<QWidget>(parent)
 {
-    setReadOnly(true);
+    // As a text field: it takes the keyboard with Tab or a click, and it takes
+    // the room its layout gives it.
+    QWidget::setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void Memo::makeField()
+{
+    if (field)
+        return;
+    field = new TextField(this);
+    field->setObjectName(objectName()); // the style knows some memos by their names
+    field->setReadOnly(readOnly);
+    field->setLineWrapMode(wrap);
+    field->setHorizontalScrollBarPolicy(horizontal);
+    field->setVerticalScrollBarPolicy(vertical);
+    if (ownTextOption)
+        field->document()->setDefaultTextOption(textOption);
+    if (ownPointer)
+        field->viewport()->setCursor(pointer);
+    field->setFocusPolicy(focusPolicy());
+    field->setGeometry(rect());
+    // The keyboard goes to the field, at the memo's place in the Tab order
+    // (set before the field stands in for the memo, which Qt would then skip).
+    QWidget::setTabOrder(this, field);
+    setFocusProxy(field);
+    if (isVisible())
+        field->show();
+}
+
+void Memo::setReadOnly(bool ro)
+{
+    readOnly = ro;
+    if (field)
+        field->setReadOnly(ro);
+    changed();
+}
+
+void Memo::setLineWrapMode(QPlainTextEdit::LineWrapMode mode)
+{
+    wrap = mode;
+    if (field)
+        field->setLineWrapMode(mode);
+}
+
+void Memo::setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy)
+{
+    horizontal = policy;
+    if (field)
+        field->setHorizontalScrollBarPolicy(policy);
+}
+
+void Memo::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy)
+{
+    vertical = policy;
+    if (field)
+        field->setVerticalScrollBarPolicy(policy);
+}
+
+void Memo::setDefaultTextOption(const QTextOption& option)
+{
+    textOption = option;
+    ownTextOption = true;
+    if (field)
+        field->document()->setDefaultTextOption(option);
+}
+
+void Memo::setPointer(Qt::CursorShape shape)
+{
+    pointer = shape;
+    ownPointer = true;
+    if (field)
+        field->viewport()->setCursor(shape);
+}
+
+void Memo::setFocusPolicy(Qt::FocusPolicy policy)
+{
+    QWidget::setFocusPolicy(policy);
+    if (field)
+        field->setFocusPolicy(policy);
+}
+
+QSize Memo::sizeHint() const
+{
+    // A text field's own wish, whatever its contents.
+    return field ? field->sizeHint() : QSize(256, 192);
+}
+
+QSize Memo::minimumSizeHint() const
+{
+    return field ? field->minimumSizeHint() : QWidget::minimumSizeHint();
+}
+
+bool Memo::event(QEvent* event)
+{
+    const bool done = Clickable<QWidget>::event(event);
+    // A rule given makes the memo take the keyboard; its field follows.
+    if (event->type() == QEvent::Polish && field)
+        field->setFocusPolicy(focusPolicy());
+    return done;
+}
+
+void Memo::showEvent(QShowEvent* event)
+{
+    makeField();
+    Clickable<QWidget>::showEvent(event);
+}
+
+void Memo::resizeEvent(QResizeEvent* event)
+{
+    if (field)
+        field->setGeometry(rect());
+    Clickable<QWidget>::resizeEvent(event);
 }
 
 void Memo::add(const QString& line)
@@ -322,42 +500,23 @@ void Memo::setLines(const QStringList& all)
 
 void Memo::changed()
 {
-    if (isVisible() || !isReadOnly())
+    if (field && (field->isVisible() || !readOnly))
         bringUpToDate();
 }
 
 void Memo::bringUpToDate()
 {
-    if (!rewrite && inDocument == store.size())
+    if (!field || (!rewrite && inDocument == store.size()))
         return;
-    if (rewrite || inDocument == 0 || document()->isEmpty()) {
+    if (rewrite || inDocument == 0 || field->document()->isEmpty()) {
         // A single empty line leaves the text empty, and a line appended to an
         // empty text would take the first place: the whole text anew.
-        setPlainText(store.join(QLatin1Char('\n')));
+        field->setPlainText(store.join(QLatin1Char('\n')));
     } else if (inDocument < store.size()) {
-        appendPlainText(store.mid(inDocument).join(QLatin1Char('\n')));
+        field->appendPlainText(store.mid(inDocument).join(QLatin1Char('\n')));
     }
     inDocument = store.size();
     rewrite = false;
-}
-
-void Memo::showEvent(QShowEvent* event)
-{
-    // Before the text field works out its scroll range and cursor.
-    const bool news = rewrite || inDocument != store.size();
-    bringUpToDate();
-    // The text field shows or hides its scroll bars one turn after its text
-    // changed; a memo that took its text in just now has them in place at once.
-    if (news)
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    Clickable<QPlainTextEdit>::showEvent(event);
-}
-
-void Memo::mouseReleaseEvent(QMouseEvent* event)
-{
-    QPlainTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && onClick)
-        onClick();
 }
 
 Field::Field(const QString& text, QWidget* parent) : Clickable<QLineEdit>(text, parent)

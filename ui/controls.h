@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextOption>
 #include <QWidget>
 #include <functional>
 
@@ -79,14 +80,21 @@ public:
     explicit Picture(const QString& name, QWidget* parent = nullptr);
 
     const QImage& image();
-    // The largest decoded picture kept between paintings.
-    static constexpr qsizetype kKeptPictureBytes = 1024 * 1024;
+    // A decoded picture larger than this, with nothing over it, is not kept
+    // once painted: its window holds the pixels, and only a new showing of the
+    // window paints it again (the backdrop, the launcher's pictures). A picture
+    // under other controls is painted again whenever one of them changes, and
+    // is kept (the shop's background).
+    static constexpr qsizetype kKeptPictureBytes = 256 * 1024;
+    // Whether the decoded picture is held now.
+    bool holdsDecoded() const { return !decoded.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool nothingOver() const;
     QString name;
     QImage decoded;
     qreal decodedRatio = 1;
@@ -134,12 +142,17 @@ private:
 };
 
 // A multi-line text field; read-only unless told otherwise. It keeps its lines
-// itself, so an empty line counts as a line wherever it stands. A read-only
-// memo lays its text out only while it is shown: lines added to a hidden memo
-// (the history, all day long) wait in the store, and the memo takes in what is
-// new when it comes into view. A memo the player types into (the notepad)
-// keeps its text up to date at once, for the typing happens there.
-class Memo : public Clickable<QPlainTextEdit> {
+// itself, so an empty line counts as a line wherever it stands. The text field
+// on screen is made the first time the memo comes into view: most memos (the
+// help texts, the events' windows) are never seen in a game, and a text field
+// with its document and scroll bars is the heaviest control there is. Until
+// then the memo keeps the field's settings and stands in its place in the
+// layout. A read-only memo lays its text out only while it is shown: lines
+// added to a hidden memo (the history, all day long) wait in the store, and the
+// memo takes in what is new when it comes into view. A memo the player types
+// into (the notepad) keeps its text up to date at once from the first showing
+// on, for the typing happens there.
+class Memo : public Clickable<QWidget> {
 public:
     explicit Memo(QWidget* parent = nullptr);
 
@@ -150,11 +163,32 @@ public:
     void deleteFirstLine();
     void setLines(const QStringList& lines);
 
+    // The text field's settings, kept until it is made.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly; }
+    void setLineWrapMode(QPlainTextEdit::LineWrapMode mode);
+    void setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy);
+    void setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
+    void setDefaultTextOption(const QTextOption& option);
+    void setPointer(Qt::CursorShape shape); // the pointer over the text
+    // The keyboard goes to the text field, which takes it as the memo does.
+    void setFocusPolicy(Qt::FocusPolicy policy);
+
+    // The text field; null until the memo is first shown.
+    QPlainTextEdit* textField() const { return field; }
+
+    // As a text field's, before it is made as after.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class TextField;
+    void makeField();
     // Brings the text on screen up to the store, now if the memo is in view
     // (or typed into), otherwise the next time it is shown.
     void changed();
@@ -162,6 +196,15 @@ private:
     QStringList store;
     qsizetype inDocument = 0; // the store's first lines that the text on screen holds
     bool rewrite = false;     // the text on screen holds lines the store has lost
+    QPlainTextEdit* field = nullptr; // a TextField
+    bool readOnly = true;
+    QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::WidgetWidth;
+    Qt::ScrollBarPolicy horizontal = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy vertical = Qt::ScrollBarAsNeeded;
+    QTextOption textOption;
+    bool ownTextOption = false;
+    Qt::CursorShape pointer = Qt::ArrowCursor;
+    bool ownPointer = false;
 };
 
 // A label; a click runs onClick.

@@ -39,7 +39,10 @@ void TForm8::showEvent(QShowEvent* event)
 {
     GameWindow::showEvent(event);
     // The newest lines are the ones the player looks for.
-    for (Memo* m : {Memo1, Memo2, Memo3}) {
+    for (Memo* memo : {Memo1, Memo2, Memo3}) {
+        QPlainTextEdit* m = memo->textField(); // made as the memo came into view
+        if (!m)
+            continue;
         m->verticalScrollBar()->setValue(m->verticalScrollBar()->maximum());
         m->horizontalScrollBar()->setValue(0);
     }
