@@ -367,13 +367,8 @@ void Memo::makeField()
     field = new TextField(this);
     field->setObjectName(objectName()); // the style knows some memos by their names
     field->setReadOnly(readOnly);
-    field->setLineWrapMode(wrap);
-    field->setHorizontalScrollBarPolicy(horizontal);
-    field->setVerticalScrollBarPolicy(vertical);
-    if (ownTextOption)
-        field->document()->setDefaultTextOption(textOption);
-    if (ownPointer)
-        field->viewport()->setCursor(pointer);
+    for (const auto& apply : settings)
+        apply(field);
     field->setFocusPolicy(focusPolicy());
     field->setGeometry(rect());
     // The keyboard goes to the field, at the memo's place in the Tab order
@@ -382,6 +377,13 @@ void Memo::makeField()
     setFocusProxy(field);
     if (isVisible())
         field->show();
+}
+
+void Memo::setting(std::function<void(QPlainTextEdit*)> apply)
+{
+    if (field)
+        apply(field);
+    settings.push_back(std::move(apply));
 }
 
 void Memo::setReadOnly(bool ro)
@@ -394,39 +396,27 @@ void Memo::setReadOnly(bool ro)
 
 void Memo::setLineWrapMode(QPlainTextEdit::LineWrapMode mode)
 {
-    wrap = mode;
-    if (field)
-        field->setLineWrapMode(mode);
+    setting([mode](QPlainTextEdit* f) { f->setLineWrapMode(mode); });
 }
 
 void Memo::setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy)
 {
-    horizontal = policy;
-    if (field)
-        field->setHorizontalScrollBarPolicy(policy);
+    setting([policy](QPlainTextEdit* f) { f->setHorizontalScrollBarPolicy(policy); });
 }
 
 void Memo::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy)
 {
-    vertical = policy;
-    if (field)
-        field->setVerticalScrollBarPolicy(policy);
+    setting([policy](QPlainTextEdit* f) { f->setVerticalScrollBarPolicy(policy); });
 }
 
 void Memo::setDefaultTextOption(const QTextOption& option)
 {
-    textOption = option;
-    ownTextOption = true;
-    if (field)
-        field->document()->setDefaultTextOption(option);
+    setting([option](QPlainTextEdit* f) { f->document()->setDefaultTextOption(option); });
 }
 
 void Memo::setPointer(Qt::CursorShape shape)
 {
-    pointer = shape;
-    ownPointer = true;
-    if (field)
-        field->viewport()->setCursor(shape);
+    setting([shape](QPlainTextEdit* f) { f->viewport()->setCursor(shape); });
 }
 
 void Memo::setFocusPolicy(Qt::FocusPolicy policy)

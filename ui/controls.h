@@ -12,6 +12,7 @@
 #include <QTextOption>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -196,15 +197,11 @@ private:
     QStringList store;
     qsizetype inDocument = 0; // the store's first lines that the text on screen holds
     bool rewrite = false;     // the text on screen holds lines the store has lost
+    // Gives the text field a setting: now if it is made, otherwise when it is.
+    void setting(std::function<void(QPlainTextEdit*)> apply);
     QPlainTextEdit* field = nullptr; // a TextField
+    std::vector<std::function<void(QPlainTextEdit*)>> settings; // in the order given
     bool readOnly = true;
-    QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::WidgetWidth;
-    Qt::ScrollBarPolicy horizontal = Qt::ScrollBarAsNeeded;
-    Qt::ScrollBarPolicy vertical = Qt::ScrollBarAsNeeded;
-    QTextOption textOption;
-    bool ownTextOption = false;
-    Qt::CursorShape pointer = Qt::ArrowCursor;
-    bool ownPointer = false;
 };
 
 // A label; a click runs onClick.

@@ -299,17 +299,14 @@ int VideoArea::position() const
 
 bool VideoArea::playing() const
 {
-    return timer.isActive() || (outOfSight.isValid() && dueByTheClock() < clip.frameCount());
+    return timer.isActive() || (outOfSight.isValid() && position() < clip.frameCount());
 }
 
 void VideoArea::play()
 {
     if (!clip.isValid() || playing())
         return; // no clip: the still picture stays; playing: it plays on
-    if (outOfSight.isValid()) {
-        pos = dueByTheClock(); // it played to its end out of sight
-        outOfSight.invalidate();
-    }
+    backInSight(); // it played to its end out of sight
     if (pos >= clip.frameCount())
         pos = 0;
     timer.start(clip.frameInterval());
@@ -343,16 +340,21 @@ void VideoArea::hideEvent(QHideEvent*)
     goOutOfSight();
 }
 
+bool VideoArea::backInSight()
+{
+    if (!outOfSight.isValid())
+        return false;
+    const int due = dueByTheClock();
+    outOfSight.invalidate();
+    behind = behind || due != pos;
+    pos = due;
+    return true;
+}
+
 void VideoArea::showEvent(QShowEvent*)
 {
-    if (outOfSight.isValid()) {
-        const int due = dueByTheClock();
-        outOfSight.invalidate();
-        behind = behind || due != pos;
-        pos = due;
-        if (pos < clip.frameCount())
-            timer.start(clip.frameInterval());
-    }
+    if (backInSight() && pos < clip.frameCount())
+        timer.start(clip.frameInterval());
     if (behind)
         readFrame();
 }

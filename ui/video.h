@@ -89,6 +89,7 @@ private:
     void nextFrame();
     void readFrame(); // the frame before `pos` into `current`
     void goOutOfSight(); // a playing clip goes on by the clock alone
+    bool backInSight();  // the clock's place becomes the clip's; false if it was in sight
     int dueByTheClock() const;
 
     AviClip clip;
