@@ -5,6 +5,7 @@
 #include "ui/help.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
+#include "ui/xdisplay.h"
 #include "ui/restingclock.h"
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -72,7 +73,7 @@ void TForm1::paintEvent(QPaintEvent* event)
 
 void TForm1::showEvent(QShowEvent* event)
 {
-    setWindowTitle(captionText);
+    showcaption(this, captionText);
     restwater();
     GameWindow::showEvent(event);
 }
@@ -109,7 +110,7 @@ void TForm1::Timer1Timer()
             const QString gap = p.from < 0 ? QString() : QStringLiteral(" ");
             captionText = QStringLiteral("  ") + longtime() + gap + QString::fromLatin1(p.name);
             if (isVisible())
-                setWindowTitle(captionText);
+                showcaption(this, captionText);
             break;
         }
     }
@@ -154,6 +155,57 @@ TForm24::TForm24() : GameWindow(QStringLiteral("GRASSHAVEN 2"))
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(Image1, 0, 0);
     resize(1024, 768);
+    if (displaykeepspictures()) {
+        onDisplay = true;
+        // Qt paints nothing here and keeps no pixels for the window.
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+        Image1->hide();
+    }
+}
+
+QPaintEngine* TForm24::paintEngine() const
+{
+    return onDisplay ? nullptr : GameWindow::paintEngine();
+}
+
+void TForm24::showEvent(QShowEvent* event)
+{
+    GameWindow::showEvent(event);
+    handToDisplay();
+}
+
+void TForm24::resizeEvent(QResizeEvent* event)
+{
+    GameWindow::resizeEvent(event);
+    if (isVisible())
+        handToDisplay();
+}
+
+void TForm24::handToDisplay()
+{
+    if (!onDisplay)
+        return;
+    // A window put away lets go of its native window; a new one takes the
+    // picture anew, as does a new size.
+    const QSize pixels = size() * devicePixelRatioF();
+    if (winId() == handedWindow && pixels == handedSize)
+        return;
+    if (!setdisplaybackground(this, loadPicture(QStringLiteral("backdrop"), devicePixelRatioF()))) {
+        paintItOurselves();
+        return;
+    }
+    handedWindow = winId();
+    handedSize = pixels;
+}
+
+void TForm24::paintItOurselves()
+{
+    onDisplay = false;
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    Image1->show();
+    update();
 }
 
 void TForm24::showbackdrop()

@@ -61,6 +61,24 @@ public:
     TForm24();
     void showbackdrop();
     Picture* Image1;
+    // Whether the display keeps the picture, as the window's own background.
+    // The backdrop fills the screen and never changes: the display paints it
+    // wherever the game's windows uncover it, and the game holds neither the
+    // picture nor the screen's worth of pixels behind it. Where the display
+    // cannot, Image1 paints it as any other picture.
+    bool pictureOnDisplay() const { return onDisplay; }
+
+protected:
+    QPaintEngine* paintEngine() const override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void handToDisplay();
+    void paintItOurselves();
+    bool onDisplay = false;
+    WId handedWindow = 0; // the native window and size the display's picture fits
+    QSize handedSize;
 };
 
 // "Playin for the first time?"

@@ -4,15 +4,22 @@
 #include "core/gamestate.h"
 #include "tests/realwindows.h"
 #include "ui/bonus.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
+#include "ui/gamewindow.h"
+#include "ui/xdisplay.h"
 #include "ui/help.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
 #include "ui/presentation.h"
 #include "ui/video.h"
+#include "supply/growwindow.h"
 #include <QCursor>
 #include <QLineEdit>
+#include <QBackingStore>
 #include <QThread>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h> // after Qt: it defines names Qt uses
 
 namespace {
 
@@ -25,6 +32,31 @@ void run(int ms)
         QApplication::processEvents();
         QThread::msleep(10);
     }
+}
+
+// A window's caption as another program sees it on the display: its
+// WM_NAME and _NET_WM_NAME properties, read over a connection of its own.
+QStringList captionOnTheDisplay(Display* display, WId window)
+{
+    QStringList found;
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    for (const char* property : {"WM_NAME", "_NET_WM_NAME"}) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* value = nullptr;
+        const Atom atom = XInternAtom(display, property, False);
+        if (XGetWindowProperty(display, window, atom, 0, 1024, False, AnyPropertyType, &type, &format, &items,
+                               &after, &value) == Success
+            && value) {
+            const QByteArray bytes(reinterpret_cast<const char*>(value), int(items));
+            found << (type == utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes));
+            XFree(value);
+        } else {
+            found << QString();
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -62,6 +94,81 @@ TEST_F(RealWindowsPresentation, TheClipPlaysWhileTheLogoSwings)
     run(4500);
     EXPECT_FALSE(Form2->Animate1->playing());
     EXPECT_EQ(Form2->Animate1->position(), 40);
+}
+
+// A new caption goes to the display in both of its properties as soon as it
+// is set, before the game handles anything else: the two answers the display
+// sends back then arrive together and wake the game once. (Read over another
+// connection, which the display may serve first: it is read until it shows.)
+TEST_F(RealWindowsPresentation, ANewCaptionIsOnTheDisplayAtOnceInBothItsProperties)
+{
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    Form5->show();
+    run(200);
+    for (const QString& caption : {captionrow(1), captionrow(47), QStringLiteral("  12:34:56 Late evening")}) {
+        for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form5)}) {
+            showcaption(window, caption);
+            // The game does nothing more meanwhile: what it left unsent stays so.
+            QElapsedTimer waited;
+            waited.start();
+            while (captionOnTheDisplay(other, window->winId()) != QStringList({caption, caption})
+                   && waited.elapsed() < 1000)
+                QThread::msleep(10);
+            EXPECT_EQ(captionOnTheDisplay(other, window->winId()), QStringList({caption, caption}));
+        }
+    }
+    Form5->hide();
+    XCloseDisplay(other);
+}
+
+// The backdrop's picture is on the screen, kept there by the display: where a
+// window goes away, the display paints the picture back by itself.
+TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
+{
+    ASSERT_TRUE(waitFor(allDrawn, "the backdrop and the main window"));
+    ASSERT_TRUE(Form24->pictureOnDisplay());
+    EXPECT_FALSE(Form24->Image1->isVisible());
+    // The picture as the game paints it anywhere else, at the backdrop's size.
+    Picture painted(QStringLiteral("backdrop"));
+    painted.resize(Form24->size());
+    const QImage expected = painted.grab().toImage();
+    const QRect area = Form24->geometry();
+    auto onScreen = [&] {
+        QApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
+               && std::abs(a.blue() - b.blue()) <= 16;
+    };
+    const QRect where = Form2->geometry().translated(-area.topLeft());
+    std::vector<QPoint> spots = {{8, 8}, {area.width() - 9, 8}, {8, area.height() - 9},
+                                 {area.width() - 9, area.height() - 9}};
+    QImage screen = onScreen();
+    const qreal ratio = screen.width() / qreal(area.width());
+    for (QPoint spot : spots) {
+        const QPoint pixel = (QPointF(spot) * ratio).toPoint();
+        EXPECT_TRUE(near(screen.pixelColor(pixel), expected.pixelColor(pixel)))
+            << spot.x() << "," << spot.y() << ": " << screen.pixelColor(pixel).name().toStdString() << " against "
+            << expected.pixelColor(pixel).name().toStdString();
+    }
+    // The game keeps no pixels for the window: Qt never gave it any.
+    EXPECT_FALSE(Form24->backingStore()->size().isValid());
+
+    Form2->hide();
+    ASSERT_TRUE(waitFor([] { return !Form2->isVisible(); }, "the main window to go"));
+    run(300);
+    screen = onScreen();
+    for (QPoint spot : {where.center(), where.topLeft() + QPoint(20, 20), where.bottomRight() - QPoint(20, 20)}) {
+        const QPoint pixel = (QPointF(spot) * ratio).toPoint();
+        EXPECT_TRUE(near(screen.pixelColor(pixel), expected.pixelColor(pixel)))
+            << "where the main window was, " << spot.x() << "," << spot.y() << ": "
+            << screen.pixelColor(pixel).name().toStdString() << " against "
+            << expected.pixelColor(pixel).name().toStdString();
+    }
+    snap(QStringLiteral("backdrop-alone"));
+    EXPECT_FALSE(Form24->backingStore()->size().isValid());
 }
 
 TEST_F(RealWindowsPresentation, TheBonusPictureBehindItsKey)

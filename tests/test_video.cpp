@@ -290,6 +290,33 @@ TEST_F(ClipTest, WithoutAClipTheStillPictureStays)
     EXPECT_FALSE(area.playing());
 }
 
+// The still picture is read when it is to be painted, and let go once the
+// clip's frames show; without a clip again, it comes back.
+TEST_F(ClipTest, TheStillPictureIsHeldOnlyWhileNoFrameShows)
+{
+    VideoArea area;
+    area.resize(448, 280);
+    area.show();
+    const QImage darkWood = [&] {
+        QImage none(area.size(), QImage::Format_RGB32);
+        none.fill(QColor(0x2b, 0x1d, 0x12));
+        return none;
+    }();
+    EXPECT_NE(area.grab().toImage().convertToFormat(QImage::Format_RGB32), darkWood);
+    EXPECT_TRUE(area.holdsStill());
+
+    ASSERT_TRUE(area.open(writeFile(folder.path(), firstFrames(whole, 3))));
+    area.play();
+    EXPECT_FALSE(area.holdsStill());
+    area.grab();
+    EXPECT_FALSE(area.holdsStill()); // a frame shows: the still is not read again
+    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+
+    area.open(QString());
+    EXPECT_NE(area.grab().toImage().convertToFormat(QImage::Format_RGB32), darkWood);
+    EXPECT_TRUE(area.holdsStill());
+}
+
 // The clip read from its file keeps the file, not its bytes: each frame is
 // read when it plays. A file cut short since it was read plays up to the
 // first frame that is gone, then the still picture comes back.

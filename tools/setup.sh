@@ -2,7 +2,7 @@
 # Installs what HerbHustle needs on Debian 12: to build, test and play, or with
 # "play" only what building and playing need.
 set -eu
-packages="g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libgtest-dev fonts-dejavu-core"
+packages="g++ cmake ninja-build qt6-base-dev libx11-dev libjpeg62-turbo-dev libgtest-dev fonts-dejavu-core"
 if [ "${1:-}" != play ]; then
     # tests, screenshots and the real-window checks
     packages="$packages xvfb xauth xdotool imagemagick"

@@ -9,6 +9,7 @@
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
+#include "ui/xdisplay.h"
 #include "ui/video.h"
 #include <QCheckBox>
 #include <QGridLayout>
@@ -138,9 +139,9 @@ void TForm2::captionchanger()
     // Two draws right after each other from the same clock usually agree, so
     // both windows mostly wear the same caption.
     captiones();
-    setWindowTitle(game.randomCaption);
+    showcaption(this, game.randomCaption);
     captiones();
-    Form5->setWindowTitle(game.randomCaption);
+    showcaption(Form5, game.randomCaption);
 }
 
 void TForm2::picturechanger()

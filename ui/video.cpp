@@ -371,13 +371,17 @@ void VideoArea::readFrame()
         current = QImage();
     } else {
         current = std::move(image);
+        // Frames show from now on; the still picture is read again if ever needed.
+        still = QImage();
+        stillLoaded = false;
     }
     update();
 }
 
 void VideoArea::paintEvent(QPaintEvent*)
 {
-    if (!stillLoaded) {
+    // The still picture is read only when no frame of the clip is there to show.
+    if (!stillLoaded && current.isNull()) {
         stillLoaded = true;
         still = loadPicture(QStringLiteral("animation_still"), devicePixelRatioF());
     }

@@ -79,6 +79,8 @@ public:
     // The frame on show; null while the still picture shows. Read only while
     // the area is in view.
     const QImage& currentFrame() const { return current; }
+    // Whether the decoded still picture is held: only while no frame shows.
+    bool holdsStill() const { return !still.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,0 +1,101 @@
+#include "ui/xdisplay.h"
+#include <QGuiApplication>
+#include <QPainter>
+#include <QWidget>
+#include <X11/Xlib.h> // after Qt: it defines names Qt uses
+#include <X11/Xutil.h>
+
+namespace {
+
+Display* xdisplay()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+// A visual whose pixels are QImage::Format_RGB32's, byte for byte.
+bool likeRGB32(Display* display, const Visual* visual, int depth)
+{
+    if (depth != 24 || visual->c_class != TrueColor || visual->red_mask != 0xff0000 || visual->green_mask != 0xff00
+        || visual->blue_mask != 0xff)
+        return false;
+    if (ImageByteOrder(display) != (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? LSBFirst : MSBFirst))
+        return false;
+    int count = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+    bool found = false;
+    for (int i = 0; i < count; ++i)
+        found = found || (formats[i].depth == 24 && formats[i].bits_per_pixel == 32);
+    if (formats)
+        XFree(formats);
+    return found;
+}
+
+} // namespace
+
+void showcaption(QWidget* window, const QString& caption)
+{
+    if (window->windowTitle() == caption)
+        return;
+    window->setWindowTitle(caption);
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return; // no native window yet: it takes the caption when it is made
+    // Qt sends one of the two properties at once and leaves the other waiting
+    // in Xlib's queue until its next request; the display's answer to the first
+    // would wake the game, only for it to send the second and wake again.
+    if (Display* display = xdisplay())
+        XFlush(display);
+}
+
+bool displaykeepspictures()
+{
+    Display* display = xdisplay();
+    if (!display)
+        return false;
+    const int screen = DefaultScreen(display);
+    return likeRGB32(display, DefaultVisual(display, screen), DefaultDepth(display, screen));
+}
+
+bool setdisplaybackground(QWidget* window, const QImage& picture)
+{
+    Display* display = xdisplay();
+    if (!display || picture.isNull() || !window->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const Window target = Window(window->winId());
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, target, &attributes) || !likeRGB32(display, attributes.visual, attributes.depth))
+        return false;
+    const int width = attributes.width, height = attributes.height;
+    if (width <= 0 || height <= 0)
+        return false;
+
+    // The picture is scaled a strip at a time straight into the display's
+    // pixmap: the game never holds the whole window's pixels.
+    const Pixmap pixmap = XCreatePixmap(display, target, unsigned(width), unsigned(height), 24);
+    const GC gc = XCreateGC(display, pixmap, 0, nullptr);
+    constexpr int kStripRows = 32;
+    QImage strip(width, kStripRows, QImage::Format_RGB32);
+    for (int top = 0; top < height; top += kStripRows) {
+        const int rows = std::min(kStripRows, height - top);
+        {
+            QPainter painter(&strip);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(0, -top, width, height), picture);
+        }
+        XImage* image = XCreateImage(display, attributes.visual, 24, ZPixmap, 0,
+                                     reinterpret_cast<char*>(strip.bits()), unsigned(width), unsigned(rows), 32,
+                                     int(strip.bytesPerLine()));
+        if (!image)
+            break;
+        XPutImage(display, pixmap, gc, image, 0, 0, 0, top, unsigned(width), unsigned(rows));
+        image->data = nullptr; // the strip's own; XDestroyImage would free it
+        XDestroyImage(image);
+    }
+    XFreeGC(display, gc);
+    // The window keeps the pixmap for as long as it needs it.
+    XSetWindowBackgroundPixmap(display, target, pixmap);
+    XFreePixmap(display, pixmap);
+    XClearWindow(display, target);
+    XFlush(display);
+    return true;
+}
