@@ -123,12 +123,16 @@ TEST_F(RealWindowsPresentation, ANewCaptionIsOnTheDisplayAtOnceInBothItsProperti
 }
 
 // The backdrop's picture is on the screen, kept there by the display: where a
-// window goes away, the display paints the picture back by itself.
+// window goes away, the display paints the picture back by itself. A display
+// that cannot keep it (fewer colours) shows the picture all the same, painted
+// by the game (a CTest entry runs this at 16 bits a pixel).
 TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
 {
     ASSERT_TRUE(waitFor(allDrawn, "the backdrop and the main window"));
-    ASSERT_TRUE(Form24->pictureOnDisplay());
-    EXPECT_FALSE(Form24->Image1->isVisible());
+    const bool kept = displaykeepspictures();
+    EXPECT_EQ(kept, QGuiApplication::primaryScreen()->depth() == 24);
+    EXPECT_EQ(Form24->pictureOnDisplay(), kept);
+    EXPECT_EQ(Form24->Image1->isVisible(), !kept);
     // The picture as the game paints it anywhere else, at the backdrop's size.
     Picture painted(QStringLiteral("backdrop"));
     painted.resize(Form24->size());
@@ -153,8 +157,8 @@ TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
             << spot.x() << "," << spot.y() << ": " << screen.pixelColor(pixel).name().toStdString() << " against "
             << expected.pixelColor(pixel).name().toStdString();
     }
-    // The game keeps no pixels for the window: Qt never gave it any.
-    EXPECT_FALSE(Form24->backingStore()->size().isValid());
+    // Kept by the display, the game holds no pixels for the window: Qt never gave it any.
+    EXPECT_EQ(Form24->backingStore()->size().isValid(), !kept);
 
     Form2->hide();
     ASSERT_TRUE(waitFor([] { return !Form2->isVisible(); }, "the main window to go"));
@@ -168,7 +172,7 @@ TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
             << expected.pixelColor(pixel).name().toStdString();
     }
     snap(QStringLiteral("backdrop-alone"));
-    EXPECT_FALSE(Form24->backingStore()->size().isValid());
+    EXPECT_EQ(Form24->backingStore()->size().isValid(), !kept);
 }
 
 TEST_F(RealWindowsPresentation, TheBonusPictureBehindItsKey)
