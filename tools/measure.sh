@@ -13,9 +13,11 @@
 #   shows what reading the clip costs.
 # - Instructions (callgrind): the start-up to the first frame, and one business
 #   day with visits played by the test program (its second day).
-# - Idle: 60 s at the launcher, in the main window and with the shop open,
-#   counting the voluntary context switches of all the game's threads (each
-#   one a wake-up) and their time on the CPU (the scheduler's count), from /proc.
+# - Idle: the launcher in 20 s phases, in alternating pairs with the plain
+#   window whose caption is a clock (as the launcher's is), the median of the
+#   pairs; 60 s in the main window and with the shop open. Counted are the
+#   voluntary context switches of all the game's threads (each one a wake-up)
+#   and their time on the CPU (the scheduler's count), from /proc.
 # - Memory after a day: the game's peak RSS once every visit of its first day
 #   has been refused and the daily account is up.
 # - The clean build with tests on two cores, in a temporary folder.
@@ -121,18 +123,42 @@ waitfor() { # xdotool name pattern, seconds[, "gone"]: until the window is up (o
     done
 }
 cd "$WORK/game"
-rm -f "$WORK/frame"
-FIRSTFRAME_OUT="$WORK/frame" LD_PRELOAD="$WORK/firstframe.so" "$GAME" > "$WORK/idle.log" 2>&1 &
-pid=$!
-started=$(date +%s)
-trap 'kill $pid 2> /dev/null || true' EXIT
-deadline=$(($(date +%s) + 20))
-until [ -s "$WORK/frame" ]; do
-    [ "$(date +%s)" -lt $deadline ] || fail "the game painted nothing"
-    sleep 0.1
+launch() { # program [argument]: started with the frame recorder; sets pid, waits for its first frame
+    rm -f "$WORK/frame"
+    FIRSTFRAME_OUT="$WORK/frame" LD_PRELOAD="$WORK/firstframe.so" "$@" > "$WORK/idle.log" 2>&1 &
+    pid=$!
+    started=$(date +%s)
+    trap 'kill $pid 2> /dev/null || true' EXIT
+    deadline=$(($(date +%s) + 20))
+    until [ -s "$WORK/frame" ]; do
+        [ "$(date +%s)" -lt $deadline ] || fail "$1 painted nothing"
+        sleep 0.1
+    done
+    sleep 5
+}
+# The launcher at rest, in alternating pairs with the plain window whose
+# caption is a clock, as the launcher's is: this machine's cost of a wake-up
+# swings from minute to minute, and only pairs compare the two fairly.
+restingpair() { # "game" or "plain": one phase, "<wake-ups> <ns>"
+    if [ "$1" = game ]; then launch "$GAME"; else launch "$PLAIN" --clock; fi
+    idle $pid "$LAUNCHER_IDLE"
+    kill $pid
+    wait $pid 2> /dev/null || true
+}
+: > "$WORK/idle.pairs"
+i=0
+while [ $i -lt "$IDLE_PAIRS" ]; do
+    if [ $((i % 2)) -eq 0 ]; then
+        g=$(restingpair game); p=$(restingpair plain)
+    else
+        p=$(restingpair plain); g=$(restingpair game)
+    fi
+    echo "$g $p" >> "$WORK/idle.pairs"
+    i=$((i + 1))
 done
-sleep 5
-idle $pid "$IDLE" > "$WORK/idle.launcher"
+
+# One game through its main window and the shop.
+launch "$GAME"
 while [ $(($(date +%s) - started)) -lt 10 ]; do sleep 0.5; done
 xdotool key Return                       # "PLAY" (enabled since the eighth second)
 waitfor '^Playin for the first time\?$' 15
@@ -177,7 +203,8 @@ kill $pid
 wait $pid 2> /dev/null || true
 INNER
 chmod +x "$work/inner.sh"
-WORK=$work PAIRS=$pairs IDLE=${HERB_IDLE_SECONDS:-60} GAME=$build/herbhustle PLAIN=$build/plainwindow \
+WORK=$work PAIRS=$pairs IDLE=${HERB_IDLE_SECONDS:-60} IDLE_PAIRS=${HERB_IDLE_PAIRS:-5} \
+    LAUNCHER_IDLE=${HERB_LAUNCHER_IDLE_SECONDS:-20} GAME=$build/herbhustle PLAIN=$build/plainwindow \
     xvfb-run -a -s "-screen 0 1280x800x24" "$work/inner.sh"
 
 # The plain window's memory, for the day's figure: its start-up peak.
@@ -201,7 +228,11 @@ ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | awk
 idle_secs=${HERB_IDLE_SECONDS:-60}
 rate() { awk -v v="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f/s", v / s}'; }
 cpu() { awk -v ns="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f %%", 100 * ns / 1e9 / s}'; }
-read -r lw lc < "$work/idle.launcher"
+launcher_secs=${HERB_LAUNCHER_IDLE_SECONDS:-20}
+lrate() { awk -v c="$1" -v s="$launcher_secs" '{print $c / s}' "$work/idle.pairs" | median | awk '{printf "%.2f/s", $1}'; }
+lcpu() { awk -v c="$1" -v s="$launcher_secs" '{print 100 * $c / 1e9 / s}' "$work/idle.pairs" | median \
+    | awk '{printf "%.2f %%", $1}'; }
+lratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/idle.pairs" | median | awk '{printf "%.2fx", $1}'; }
 read -r mw mc < "$work/idle.main"
 read -r sw sc < "$work/idle.shop"
 gir=$(cat "$work/game.ir"); pir=$(cat "$work/plain.ir"); wir=$(cat "$work/game.whole.ir")
@@ -219,8 +250,11 @@ row "peak memory after a day ($(cat "$work/day.visits") visits)" "$dkb kB" "$pkb
 row "a business day's instructions / start-up" "$day_ir" "" \
     "$(awk -v a="$day_ir" -v b="$wir" 'BEGIN {printf "%.1f %%", 100 * a / b}')" "<= 15 %"
 row "the clip's cost to the first frame" "$(awk '{print $1 - $5}' "$work/pairs" | median) ms" "" "" "a few ms"
-row "idle wake-ups, launcher" "$(rate "$lw")" "" "" "<= 5/s"
+# The launcher's rows are set against the plain window with a clock caption
+# (the plain column), medians of their pairs.
+row "idle wake-ups, launcher ($(wc -l < "$work/idle.pairs") pairs)" "$(lrate 1)" "$(lrate 3)" "$(lratio 1 3)" "<= 5/s"
 row "idle wake-ups, main window" "$(rate "$mw")" "" "" "<= 3/s"
 row "idle wake-ups, shop window" "$(rate "$sw")" "" "" "<= 3/s"
-row "idle CPU, launcher / main / shop" "$(cpu "$lc") / $(cpu "$mc") / $(cpu "$sc")" "" "" "<= 0.3 %"
+row "idle CPU, launcher ($(wc -l < "$work/idle.pairs") pairs)" "$(lcpu 2)" "$(lcpu 4)" "$(lratio 2 4)" "<= 0.3 %"
+row "idle CPU, main window / shop window" "$(cpu "$mc") / $(cpu "$sc")" "" "" "<= 0.3 %"
 row "clean build with tests, 2 cores" "$((build_s / 60)) min $((build_s % 60)) s" "" "" "<= 2 min"
