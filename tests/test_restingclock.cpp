@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,4 +60,47 @@ TEST(RestingClock, AHiddenWindowsClockRestsAndCatchesUpOnItsBeat)
     EXPECT_GE(ticks - beforeRest, int((since.elapsed() - restedAt) / 40) - 1)
         << "the beats of the rest are played when the clock catches up";
     EXPECT_LE(ticks, int(since.elapsed() / 40) + 1);
+}
+
+// A clock that keeps step with a partner of the same interval moves its beat
+// onto the partner's when its window comes back: from then on both are due at
+// the same moment and tick in the same turn of the event loop, one wake-up of
+// the game for the two. They are compared by when each is due next, which
+// late ticks on a busy machine blur by a few milliseconds at most; the beats
+// lay half an interval (100 ms) apart before.
+TEST(RestingClock, ComingBackItTicksWithItsPartner)
+{
+    constexpr int beat = 200;
+    QWidget window;
+    QTimer timer, partner;
+    for (QTimer* t : {&timer, &partner})
+        t->setTimerType(Qt::PreciseTimer);
+    QElapsedTimer since;
+    since.start();
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(beat);
+    RestingClock clock(&window, &timer, 1000, [&ticks] { ++ticks; });
+    clock.keepStepWith(&partner);
+
+    runFor(beat / 2);
+    partner.start(beat);
+    runFor(2 * beat);
+    EXPECT_EQ(ticks, 0) << "hidden, the clock rests";
+
+    window.show();
+    EXPECT_NEAR(ticks, int(since.elapsed() / beat), 1) << "the missed ticks are played when the window comes back";
+    const int shownAt = ticks;
+    auto apart = [&] { // how far apart the two are due, on the beat
+        const int d = std::abs(timer.remainingTime() - partner.remainingTime()) % beat;
+        return std::min(d, beat - d);
+    };
+    EXPECT_LE(apart(), 30);
+    for (int look = 0; look < 5; ++look) {
+        runFor(beat * 2 / 3);
+        EXPECT_LE(apart(), 30) << "after " << since.elapsed() << " ms";
+    }
+    EXPECT_GE(ticks, shownAt + 2) << "shown, it goes on ticking";
+    EXPECT_EQ(timer.interval(), beat);
+    EXPECT_LE(ticks, int(since.elapsed() / beat) + 2) << "it ticks no faster than its beat";
 }

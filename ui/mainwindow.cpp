@@ -361,4 +361,6 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     Timer2->start();
     // One logo cycle is 28 ticks.
     logoClock = new RestingClock(this, Timer2, 28, [this] { Timer2Timer(); });
+    // The logo ticks with the water bar's clock: one wake-up of the game for both.
+    logoClock->keepStepWith(Timer1);
 }

@@ -27,7 +27,7 @@ RestingClock::RestingClock(QWidget* window, QTimer* timer, int cycle, std::funct
 qint64 RestingClock::beatsSoFar() const
 {
     const qint64 ms = std::max(1, timer->interval());
-    return (since.elapsed() + ms / 2) / ms;
+    return (onTheBeat() + ms / 2) / ms;
 }
 
 void RestingClock::rest()
@@ -45,7 +45,7 @@ void RestingClock::catchup()
 {
     if (!resting)
         return;
-    qint64 missed = since.elapsed() / std::max(1, interval) - played;
+    qint64 missed = onTheBeat() / std::max(1, interval) - played;
     if (missed <= 0)
         return;
     played += missed;
@@ -63,9 +63,20 @@ void RestingClock::wake()
     interval = timer->interval();
     catchup();
     resting = false;
+    const qint64 ms = std::max(1, interval);
+    if (partner && partner->isActive() && partner->interval() == interval) {
+        // The next tick comes with the partner's: the beat moves there.
+        const qint64 next = std::clamp<qint64>(partner->remainingTime(), 0, ms);
+        phase = since.elapsed() + next - (played + 1) * ms;
+    }
     // The next tick comes when it would have come had the clock not rested.
     leading = true;
-    timer->start(int(std::max<qint64>(0, (played + 1) * std::max(1, interval) - since.elapsed())));
+    timer->start(int(std::max<qint64>(0, (played + 1) * ms - onTheBeat())));
+}
+
+void RestingClock::keepStepWith(const QTimer* other)
+{
+    partner = other;
 }
 
 bool RestingClock::eventFilter(QObject* watched, QEvent* event)

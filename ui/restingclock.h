@@ -20,6 +20,12 @@ public:
     // this first, so that the ticks before it count from the old value.
     void catchup();
 
+    // Another clock of the window with the same interval. Coming back, this
+    // clock moves its beat onto the partner's, if the partner runs: the two
+    // then tick in one wake-up of the game instead of two. (The next tick
+    // comes at most one interval later than on the old beat.)
+    void keepStepWith(const QTimer* partner);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -27,12 +33,14 @@ private:
     void rest();
     void wake();
     qint64 beatsSoFar() const;
-
+    qint64 onTheBeat() const { return since.elapsed() - phase; } // ms since the first beat
     QWidget* window;
     QTimer* timer;
+    const QTimer* partner = nullptr;
     int cycle;
     std::function<void()> beat;
     QElapsedTimer since;
+    qint64 phase = 0;  // the beat falls on `since` + phase + k intervals (ms)
     qint64 played = 0; // the ticks done since the clock started
     int interval = 0;  // the clock's own interval while it rests or leads
     bool resting = false;
