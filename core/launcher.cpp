@@ -5,8 +5,8 @@
 #include "ui/help.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
-#include "ui/xdisplay.h"
 #include "ui/restingclock.h"
+#include "ui/xdisplay.h"
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>

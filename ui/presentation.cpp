@@ -9,8 +9,8 @@
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
-#include "ui/xdisplay.h"
 #include "ui/video.h"
+#include "ui/xdisplay.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
