@@ -63,9 +63,9 @@ TEST(RestingClock, AHiddenWindowsClockRestsAndCatchesUpOnItsBeat)
 }
 
 // A clock that keeps step with a partner of the same interval moves its beat
-// onto the partner's when its window comes back: from then on both are due at
-// the same moment and tick in the same turn of the event loop, one wake-up of
-// the game for the two. They are compared by when each is due next, which
+// onto the partner's when its window comes back: its first tick is the
+// partner's, and from then on both are due at the same moment and tick in the
+// same turn of the event loop, one wake-up of the game for the two. They are compared by when each is due next, which
 // late ticks on a busy machine blur by a few milliseconds at most; the beats
 // lay half an interval (100 ms) apart before.
 TEST(RestingClock, ComingBackItTicksWithItsPartner)
@@ -95,7 +95,7 @@ TEST(RestingClock, ComingBackItTicksWithItsPartner)
         const int d = std::abs(timer.remainingTime() - partner.remainingTime()) % beat;
         return std::min(d, beat - d);
     };
-    EXPECT_LE(apart(), 30);
+    runFor(beat + beat / 4); // the partner has ticked, and the clock with it
     for (int look = 0; look < 5; ++look) {
         runFor(beat * 2 / 3);
         EXPECT_LE(apart(), 30) << "after " << since.elapsed() << " ms";

@@ -13,6 +13,7 @@ RestingClock::RestingClock(QWidget* window, QTimer* timer, int cycle, std::funct
     // the busy game let pass is not played later. The first tick after the
     // window came back sets the clock to its own interval again.
     connect(timer, &QTimer::timeout, this, [this] {
+        awaitingPartner = false; // the partner never came: the clock goes on alone
         if (leading) {
             leading = false;
             this->timer->start(interval);
@@ -38,6 +39,7 @@ void RestingClock::rest()
     if (!leading)
         interval = timer->interval();
     leading = false;
+    awaitingPartner = false;
     timer->stop();
 }
 
@@ -64,19 +66,34 @@ void RestingClock::wake()
     catchup();
     resting = false;
     const qint64 ms = std::max(1, interval);
+    leading = true;
     if (partner && partner->isActive() && partner->interval() == interval) {
-        // The next tick comes with the partner's: the beat moves there.
+        // The next tick comes with the partner's: the beat moves there, and
+        // the clock starts again from inside the partner's tick, so that from
+        // then on Qt finds both due at the same moment. Should the partner
+        // stop meanwhile, the clock's own tick comes half a beat later.
         const qint64 next = std::clamp<qint64>(partner->remainingTime(), 0, ms);
         phase = since.elapsed() + next - (played + 1) * ms;
+        awaitingPartner = true;
+        timer->start(int(next + ms / 2));
+        return;
     }
     // The next tick comes when it would have come had the clock not rested.
-    leading = true;
     timer->start(int(std::max<qint64>(0, (played + 1) * ms - onTheBeat())));
 }
 
 void RestingClock::keepStepWith(const QTimer* other)
 {
     partner = other;
+    connect(partner, &QTimer::timeout, this, [this] {
+        if (!awaitingPartner)
+            return;
+        awaitingPartner = false;
+        leading = false;
+        timer->start(interval);
+        played = beatsSoFar();
+        beat();
+    });
 }
 
 bool RestingClock::eventFilter(QObject* watched, QEvent* event)

@@ -45,4 +45,5 @@ private:
     int interval = 0;  // the clock's own interval while it rests or leads
     bool resting = false;
     bool leading = false; // the first tick after the rest, on the old beat
+    bool awaitingPartner = false; // that first tick is the partner's
 };
