@@ -146,22 +146,29 @@ void TForm1::Button1Click()
     showmodal(Form2);
 }
 
+namespace {
+const QString kBackdrop = QStringLiteral("backdrop");
+}
+
 TForm24::TForm24() : GameWindow(QStringLiteral("GRASSHAVEN 2"))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Image1 = new Picture(QStringLiteral("backdrop"));
+    Image1 = new Picture(kBackdrop);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(Image1, 0, 0);
     resize(1024, 768);
-    if (displaykeepspictures()) {
-        onDisplay = true;
-        // Qt paints nothing here and keeps no pixels for the window.
-        setAttribute(Qt::WA_PaintOnScreen);
-        setAttribute(Qt::WA_NoSystemBackground);
-        Image1->hide();
-    }
+    setPictureOnDisplay(displaykeepspictures());
+}
+
+void TForm24::setPictureOnDisplay(bool on)
+{
+    onDisplay = on;
+    // On the display, Qt paints nothing here and keeps no pixels for the window.
+    setAttribute(Qt::WA_PaintOnScreen, on);
+    setAttribute(Qt::WA_NoSystemBackground, on);
+    Image1->setVisible(!on);
 }
 
 QPaintEngine* TForm24::paintEngine() const
@@ -191,21 +198,13 @@ void TForm24::handToDisplay()
     const QSize pixels = size() * devicePixelRatioF();
     if (winId() == handedWindow && pixels == handedSize)
         return;
-    if (!setdisplaybackground(this, loadPicture(QStringLiteral("backdrop"), devicePixelRatioF()))) {
-        paintItOurselves();
+    if (!setdisplaybackground(this, loadPicture(kBackdrop, devicePixelRatioF()))) {
+        setPictureOnDisplay(false); // Image1 paints it
+        update();
         return;
     }
     handedWindow = winId();
     handedSize = pixels;
-}
-
-void TForm24::paintItOurselves()
-{
-    onDisplay = false;
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    setAttribute(Qt::WA_NoSystemBackground, false);
-    Image1->show();
-    update();
 }
 
 void TForm24::showbackdrop()

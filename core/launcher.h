@@ -75,7 +75,7 @@ protected:
 
 private:
     void handToDisplay();
-    void paintItOurselves();
+    void setPictureOnDisplay(bool on);
     bool onDisplay = false;
     WId handedWindow = 0; // the native window and size the display's picture fits
     QSize handedSize;

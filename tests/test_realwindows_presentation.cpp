@@ -142,35 +142,30 @@ TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
         QApplication::processEvents();
         return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     };
-    auto near = [](QColor a, QColor b) {
-        return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
-               && std::abs(a.blue() - b.blue()) <= 16;
+    // The screen shows the picture at each spot, give or take 16 in each colour.
+    auto showsThePicture = [&](const std::vector<QPoint>& spots, const char* where) {
+        const QImage screen = onScreen();
+        const qreal ratio = screen.width() / qreal(area.width());
+        for (QPoint spot : spots) {
+            const QPoint pixel = (QPointF(spot) * ratio).toPoint();
+            const QColor a = screen.pixelColor(pixel), b = expected.pixelColor(pixel);
+            EXPECT_TRUE(std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
+                        && std::abs(a.blue() - b.blue()) <= 16)
+                << where << spot.x() << "," << spot.y() << ": " << a.name().toStdString() << " against "
+                << b.name().toStdString();
+        }
     };
     const QRect where = Form2->geometry().translated(-area.topLeft());
-    std::vector<QPoint> spots = {{8, 8}, {area.width() - 9, 8}, {8, area.height() - 9},
-                                 {area.width() - 9, area.height() - 9}};
-    QImage screen = onScreen();
-    const qreal ratio = screen.width() / qreal(area.width());
-    for (QPoint spot : spots) {
-        const QPoint pixel = (QPointF(spot) * ratio).toPoint();
-        EXPECT_TRUE(near(screen.pixelColor(pixel), expected.pixelColor(pixel)))
-            << spot.x() << "," << spot.y() << ": " << screen.pixelColor(pixel).name().toStdString() << " against "
-            << expected.pixelColor(pixel).name().toStdString();
-    }
+    showsThePicture({{8, 8}, {area.width() - 9, 8}, {8, area.height() - 9}, {area.width() - 9, area.height() - 9}},
+                    "");
     // Kept by the display, the game holds no pixels for the window: Qt never gave it any.
     EXPECT_EQ(Form24->backingStore()->size().isValid(), !kept);
 
     Form2->hide();
     ASSERT_TRUE(waitFor([] { return !Form2->isVisible(); }, "the main window to go"));
     run(300);
-    screen = onScreen();
-    for (QPoint spot : {where.center(), where.topLeft() + QPoint(20, 20), where.bottomRight() - QPoint(20, 20)}) {
-        const QPoint pixel = (QPointF(spot) * ratio).toPoint();
-        EXPECT_TRUE(near(screen.pixelColor(pixel), expected.pixelColor(pixel)))
-            << "where the main window was, " << spot.x() << "," << spot.y() << ": "
-            << screen.pixelColor(pixel).name().toStdString() << " against "
-            << expected.pixelColor(pixel).name().toStdString();
-    }
+    showsThePicture({where.center(), where.topLeft() + QPoint(20, 20), where.bottomRight() - QPoint(20, 20)},
+                    "where the main window was, ");
     snap(QStringLiteral("backdrop-alone"));
     EXPECT_EQ(Form24->backingStore()->size().isValid(), !kept);
 }

@@ -9,20 +9,20 @@ RestingClock::RestingClock(QWidget* window, QTimer* timer, int cycle, std::funct
 {
     since.start();
     interval = timer->interval();
-    // A tick of the running clock: the count follows the real time, so a tick
-    // the busy game let pass is not played later. The first tick after the
-    // window came back sets the clock to its own interval again.
-    connect(timer, &QTimer::timeout, this, [this] {
-        awaitingPartner = false; // the partner never came: the clock goes on alone
-        if (leading) {
-            leading = false;
-            this->timer->start(interval);
-        }
-        played = beatsSoFar();
-    });
+    connect(timer, &QTimer::timeout, this, [this] { ticked(); });
     window->installEventFilter(this);
     if (!window->isVisible())
         rest();
+}
+
+void RestingClock::ticked()
+{
+    awaitingPartner = false; // a partner that never came: the clock goes on alone
+    if (leading) {
+        leading = false;
+        timer->start(interval);
+    }
+    played = beatsSoFar();
 }
 
 qint64 RestingClock::beatsSoFar() const
@@ -88,10 +88,7 @@ void RestingClock::keepStepWith(const QTimer* other)
     connect(partner, &QTimer::timeout, this, [this] {
         if (!awaitingPartner)
             return;
-        awaitingPartner = false;
-        leading = false;
-        timer->start(interval);
-        played = beatsSoFar();
+        ticked(); // the clock's own first tick, come with the partner's
         beat();
     });
 }

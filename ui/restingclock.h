@@ -32,6 +32,10 @@ protected:
 private:
     void rest();
     void wake();
+    // A tick on the beat: the first after a rest sets the clock to its own
+    // interval again; the count follows the real time, so a tick the busy
+    // game let pass is not played later.
+    void ticked();
     qint64 beatsSoFar() const;
     qint64 onTheBeat() const { return since.elapsed() - phase; } // ms since the first beat
     QWidget* window;
