@@ -71,11 +71,10 @@ void TForm1::paintEvent(QPaintEvent* event)
     }
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TForm1::FormShow()
 {
     showcaption(this, captionText);
     restwater();
-    GameWindow::showEvent(event);
 }
 
 void TForm1::restwater()

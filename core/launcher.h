@@ -47,7 +47,7 @@ private:
     bool restAsked = false;
 protected:
     void FormClose() override;     // closing the launcher ends the program
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     // The first frame painted, the other windows are made (see startwindows).
     void paintEvent(QPaintEvent* event) override;
     // Escape does nothing here: the game ends only through the close box or "Quit".

@@ -25,16 +25,14 @@ TForm12::TForm12() : GameWindow(QStringLiteral("Oh,Oh."))
 }
 
 // The animation only has work while the window is up: the idle game does not wake for it.
-void TForm12::showEvent(QShowEvent* event)
+void TForm12::FormShow()
 {
-    GameWindow::showEvent(event);
     Timer1->start();
 }
 
-void TForm12::hideEvent(QHideEvent* event)
+void TForm12::FormHide()
 {
     Timer1->stop();
-    GameWindow::hideEvent(event);
 }
 
 void TForm12::Timer1Timer()

@@ -15,6 +15,6 @@ public:
     QTimer* Timer1;     // 1000 ms, runs while the window is up
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormShow() override;
+    void FormHide() override;
 };

@@ -134,8 +134,9 @@ void TForm34::Timer1Timer()
     }
 }
 
-void TForm34::hideEvent(QHideEvent* event)
+// The digits only come while the game shows the contest; behind a minimised
+// window they come on time.
+void TForm34::FormHide()
 {
     Timer1->stop();
-    GameWindow::hideEvent(event);
 }

@@ -28,5 +28,5 @@ public:
     QString digitSequence;    // the digits to remember, in the order shown
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void FormHide() override;
 };

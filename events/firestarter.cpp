@@ -140,8 +140,9 @@ void TForm35::Button2Click()
     closeForm();
 }
 
-void TForm35::hideEvent(QHideEvent* event)
+// The pause after a strike ends with the contest; behind a minimised window
+// it runs out on time.
+void TForm35::FormHide()
 {
     Timer1->stop();
-    GameWindow::hideEvent(event);
 }

@@ -31,7 +31,7 @@ public:
     int32_t fireStrikes = 0;
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void FormHide() override;
 
 private:
     void showlighter(Picture* which);

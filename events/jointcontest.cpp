@@ -64,27 +64,21 @@ TForm11::TForm11() : GameWindow(QStringLiteral("Joint Building Contest"))
     connect(Timer1, &QTimer::timeout, this, &TForm11::Timer1Timer);
 }
 
+// The clock only runs while the game shows the contest. It stands still while
+// the window is away, so it is set back here: a run started before the first
+// tick has its twenty seconds too. A restore after a minimise is not a new
+// showing: the run and its clock go on.
 void TForm11::FormShow()
 {
-    // The clock stands still while the window is away, so it is set back
-    // here: a run started before the first tick has its twenty seconds too.
     jointTimeLeft = 20;
     Label2->setText(QStringLiteral("Time : 20"));
     Label3->setText(QStringLiteral("Price : 0"));
-}
-
-// The clock only runs while the contest is on screen.
-void TForm11::showEvent(QShowEvent* event)
-{
-    GameWindow::showEvent(event);
-    FormShow();
     Timer1->start();
 }
 
-void TForm11::hideEvent(QHideEvent* event)
+void TForm11::FormHide()
 {
     Timer1->stop();
-    GameWindow::hideEvent(event);
 }
 
 // Space or Return starts the run too, so a player without a mouse is not stuck here.

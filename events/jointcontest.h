@@ -10,7 +10,7 @@ class QTimer;
 class TForm11 : public GameWindow {
 public:
     TForm11();
-    void FormShow();
+    void FormShow() override; // the game shows the contest: the clock at 20, and running
     void Image1Click();       // the joint: scores a pair after the dope
     void Image2Click();       // the dope
     void Image3Click();       // the start picture: the run begins
@@ -38,8 +38,7 @@ public:
     static constexpr QRect startJoint{224, 104, 113, 17};
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormHide() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

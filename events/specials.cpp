@@ -406,19 +406,18 @@ void TForm41::Timer1Timer()
     placepictures(step);
 }
 
-// The intro's clock only runs while it is on screen.
-void TForm41::showEvent(QShowEvent* event)
+// The intro's clock only runs while the game shows it; minimised, it plays on
+// and closes on time.
+void TForm41::FormShow()
 {
-    GameWindow::showEvent(event);
     Timer1->start();
 }
 
-void TForm41::hideEvent(QHideEvent* event)
+void TForm41::FormHide()
 {
     Timer1->stop();
     Timer2->stop();
     closeDelay->stop();
-    GameWindow::hideEvent(event);
 }
 
 // --- the practice run from the menu

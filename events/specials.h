@@ -87,8 +87,8 @@ public:
     int32_t introTicks = 0;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormShow() override;
+    void FormHide() override;
 
 private:
     void placepictures(int step);

@@ -214,9 +214,8 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
 
 // The two timers only have work while a group is in the shop, and the hint's
 // clock only while it can still change the hint.
-void TForm7::showEvent(QShowEvent* event)
+void TForm7::FormShow()
 {
-    GameWindow::showEvent(event);
     // Each visit starts at the first kind list the group can be served from,
     // not on the button the last visit ended with.
     if (ListBox1->isEnabled())
@@ -230,11 +229,10 @@ void TForm7::showEvent(QShowEvent* event)
         Timer2->start();
 }
 
-void TForm7::hideEvent(QHideEvent* event)
+void TForm7::FormHide()
 {
     Timer1->stop();
     Timer2->stop();
-    GameWindow::hideEvent(event);
 }
 
 TForm7::Side TForm7::grassSide() const

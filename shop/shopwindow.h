@@ -118,8 +118,8 @@ public:
     QTimer* Timer2;        // 200 ms
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormShow() override;
+    void FormHide() override;
 
 private:
     // One side of the counter: its lists, grams, cost line and the group's money.

@@ -6,8 +6,11 @@
 #include "ui/platform.h"
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 Fakes& fakes()
 {
@@ -55,6 +58,10 @@ void GameTest::SetUp()
     ASSERT_TRUE(folder.isValid());
     previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
+    // What earlier tests left in the event queue (a launcher's activation
+    // starts a new game, writing its settings file) happens now, in this
+    // test's folder, and not inside this test's own waits.
+    QCoreApplication::processEvents();
     // Nothing of an earlier test reaches this one: a new set of windows (with
     // their timers, lists, ticks, sizes and whatever was queued for them), the
     // game record from its defaults, the desktop fakes installed anew.
@@ -105,6 +112,26 @@ void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const Q
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(target, &release);
+}
+
+void spinFor(int ms)
+{
+    // A nested loop that sleeps between events, as the game's own loop does.
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool spinUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= ms)
+            return false;
+        spinFor(5);
+    }
+    return true;
 }
 
 uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from)

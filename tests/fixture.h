@@ -54,6 +54,11 @@ void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButto
 // A press and release of one key, sent to `target`.
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
 
+// Lets the real event loop run for `ms`: timers tick, windows draw.
+void spinFor(int ms);
+// Runs the event loop until `done` holds, at most `ms`; whether it held.
+bool spinUntil(const std::function<bool()>& done, int ms);
+
 // The first seed from which `draws` (calling Random in the order the game will)
 // returns true; the seed is left set. Lets a test pick the day's luck.
 uint32_t seedWhere(const std::function<bool()>& draws, uint32_t from = 1);

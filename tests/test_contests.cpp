@@ -4,7 +4,6 @@
 #include "tests/eventplay.h"
 #include "ui/mainwindow.h"
 #include <QAction>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -13,13 +12,6 @@ class ContestTest : public GameTest {
 protected:
     void SetUp() override
     {
-        // What earlier tests left in the event queue (a launcher's activation
-        // starts a new game, writing its settings file) happens now, in this
-        // test's folder, not inside this test's waits.
-        const QString start = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QCoreApplication::processEvents();
-        QDir::setCurrent(start);
         GameTest::SetUp();
         game.money = 500;
         game.daysLeft = 20;

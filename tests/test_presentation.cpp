@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
+#include "ui/restingclock.h"
 #include "ui/platform.h"
 #include "ui/presentation.h"
 #include "ui/video.h"
@@ -220,10 +221,10 @@ TEST_F(PresentationTest, TheLogoTimerTicksOnItsOwn)
 {
     EXPECT_EQ(Form2->Timer2->interval(), 1500);
     EXPECT_FALSE(Form2->Timer2->isActive()); // nobody sees the logo of a hidden window
-    // The same timer, hurried for the test; what the counter stands at after each tick.
+    // The same timer, its clock hurried for the test; what the counter stands at after each tick.
     QList<int> seen;
     const auto watch = QObject::connect(Form2->Timer2, &QTimer::timeout, [&seen] { seen << game.logoTick; });
-    Form2->Timer2->setInterval(5);
+    Form2->logoClock->setInterval(5);
     Form2->show();
     ASSERT_TRUE(Form2->Timer2->isActive());
     game.logoTick = 8;
@@ -231,7 +232,7 @@ TEST_F(PresentationTest, TheLogoTimerTicksOnItsOwn)
     clock.start();
     while (seen.size() < 3 && clock.elapsed() < 2000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    Form2->Timer2->setInterval(1500);
+    Form2->logoClock->setInterval(1500);
     QObject::disconnect(watch);
     EXPECT_EQ(seen.mid(0, 3), (QList<int>{9, 20, 21}));
 }

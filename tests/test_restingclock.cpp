@@ -104,3 +104,70 @@ TEST(RestingClock, ComingBackItTicksWithItsPartner)
     EXPECT_EQ(timer.interval(), beat);
     EXPECT_LE(ticks, int(since.elapsed() / beat) + 2) << "it ticks no faster than its beat";
 }
+
+// "Begin Day" hides the main window for each visit and shows it again after
+// it: many short showings, most of them over before the clock's first tick
+// after its rest. The clock's interval is the rule's after a whole day of
+// them, alone and in step with a partner, and it ticks at the rule's rate.
+TEST(RestingClock, ADayOfManyVisitsLeavesItsIntervalAsTheRuleSays)
+{
+    constexpr int beat = 150;
+    for (const bool withPartner : {false, true}) {
+        SCOPED_TRACE(withPartner ? "in step with a partner" : "alone");
+        QWidget window;
+        QTimer timer, partner;
+        int ticks = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(beat);
+        partner.start(beat);
+        RestingClock clock(&window, &timer, 1000, [&ticks] { ++ticks; });
+        if (withPartner)
+            clock.keepStepWith(&partner);
+        window.show();
+        // Eighteen visits: the shop up for a moment, the main window shown
+        // between two groups for less than a beat.
+        for (int visit = 0; visit < 18; ++visit) {
+            window.hide();
+            runFor(20 + visit % 3 * 15);
+            window.show();
+            runFor(10 + visit % 4 * 20);
+        }
+        EXPECT_EQ(clock.beatInterval(), beat);
+        runFor(2 * beat); // past the first tick after the last showing
+        EXPECT_EQ(timer.interval(), beat) << "a one-off delay became the clock's interval";
+        const int before = ticks;
+        QElapsedTimer since;
+        since.start();
+        runFor(6 * beat);
+        const int expected = int(since.elapsed() / beat);
+        EXPECT_LE(ticks - before, expected + 1) << "the clock ticks faster than its rule";
+        EXPECT_GE(ticks - before, expected - 2) << "the clock ticks slower than its rule";
+    }
+}
+
+// A minimise and a restore are the desktop's, not the game's: the clock goes
+// on ticking behind the minimised window, on its beat, and nothing is played
+// twice when it comes back.
+TEST(RestingClock, AMinimisedWindowsClockTicksOn)
+{
+    constexpr int beat = 40;
+    QWidget window;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(beat);
+    RestingClock clock(&window, &timer, 1000, [&ticks] { ++ticks; });
+    window.show();
+    QElapsedTimer since;
+    since.start();
+    window.setWindowState(Qt::WindowMinimized); // Qt sends the window a spontaneous hide
+    EXPECT_TRUE(timer.isActive()) << "a minimise stopped the clock";
+    runFor(8 * beat);
+    EXPECT_GE(ticks, 5) << "minimised, the clock stood still";
+    window.setWindowState(Qt::WindowNoState); // and a spontaneous show
+    const int restored = ticks;
+    EXPECT_LE(restored, int(since.elapsed() / beat) + 1) << "a restore played ticks twice";
+    EXPECT_EQ(timer.interval(), beat);
+    EXPECT_EQ(timer.remainingTime() <= beat, true);
+}

@@ -8,7 +8,6 @@
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 #include <QCloseEvent>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -16,13 +15,6 @@ class SpecialsTest : public GameTest {
 protected:
     void SetUp() override
     {
-        // What earlier tests left in the event queue (a launcher's activation
-        // starts a new game, writing its settings file) happens now, in this
-        // test's folder, not inside this test's waits.
-        const QString start = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QCoreApplication::processEvents();
-        QDir::setCurrent(start);
         GameTest::SetUp();
         game.daysLeft = 20;
         game.money = 500;

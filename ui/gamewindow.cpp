@@ -58,11 +58,22 @@ QWidget* GameWindow::firstFocus()
     return nullptr;
 }
 
+void GameWindow::setVisible(bool visible)
+{
+    // A window that the game put away while the desktop had it minimised
+    // (a contest ends on time behind a minimised window) comes back the next
+    // time as a window the player can use, not as a button in a task bar.
+    if (visible && isHidden() && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QDialog::setVisible(visible);
+}
+
 void GameWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     if (event->spontaneous() || !isWindow())
         return;
+    FormHide();
     // Shown again, a window stands where it stood: its own area is pinned
     // there. A window the desktop placed itself would be placed anew otherwise.
     if (!isMaximized() && !isFullScreen())
@@ -86,6 +97,7 @@ void GameWindow::showEvent(QShowEvent* event)
     // player left it the last time.
     if (QWidget* first = firstFocus())
         first->setFocus(Qt::OtherFocusReason);
+    FormShow();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

@@ -25,7 +25,13 @@ protected:
     virtual void FormClose() {}
     virtual void FormActivate() {}
     virtual void FormDeactivate() {}
+    // The game shows or puts away the window. A minimise or a restore by the
+    // desktop is neither: the window's clocks run on behind it as before, and
+    // a minimised contest finishes on time.
+    virtual void FormShow() {}
+    virtual void FormHide() {}
 
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;

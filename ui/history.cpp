@@ -35,9 +35,8 @@ TForm8::TForm8() : GameWindow(QStringLiteral("History"))
     grid->addLayout(summary, 2, 0, 1, 3);
 }
 
-void TForm8::showEvent(QShowEvent* event)
+void TForm8::FormShow()
 {
-    GameWindow::showEvent(event);
     // The newest lines are the ones the player looks for.
     for (Memo* memo : {Memo1, Memo2, Memo3}) {
         QPlainTextEdit* m = memo->textField(); // made as the memo came into view

@@ -15,5 +15,5 @@ public:
     Field* Edit7;  // "Dope sold :"
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 };

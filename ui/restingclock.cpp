@@ -5,10 +5,10 @@
 #include <algorithm>
 
 RestingClock::RestingClock(QWidget* window, QTimer* timer, int cycle, std::function<void()> beat)
-    : QObject(window), window(window), timer(timer), cycle(cycle), beat(std::move(beat))
+    : QObject(window), window(window), timer(timer), cycle(cycle), interval(std::max(1, timer->interval())),
+      beat(std::move(beat))
 {
     since.start();
-    interval = timer->interval();
     connect(timer, &QTimer::timeout, this, [this] { ticked(); });
     window->installEventFilter(this);
     if (!window->isVisible())
@@ -27,8 +27,7 @@ void RestingClock::ticked()
 
 qint64 RestingClock::beatsSoFar() const
 {
-    const qint64 ms = std::max(1, timer->interval());
-    return (onTheBeat() + ms / 2) / ms;
+    return (onTheBeat() + interval / 2) / interval;
 }
 
 void RestingClock::rest()
@@ -36,8 +35,6 @@ void RestingClock::rest()
     if (resting)
         return;
     resting = true;
-    if (!leading)
-        interval = timer->interval();
     leading = false;
     awaitingPartner = false;
     timer->stop();
@@ -47,7 +44,7 @@ void RestingClock::catchup()
 {
     if (!resting)
         return;
-    qint64 missed = onTheBeat() / std::max(1, interval) - played;
+    qint64 missed = onTheBeat() / interval - played;
     if (missed <= 0)
         return;
     played += missed;
@@ -62,10 +59,9 @@ void RestingClock::wake()
 {
     if (!resting)
         return;
-    interval = timer->interval();
     catchup();
     resting = false;
-    const qint64 ms = std::max(1, interval);
+    const qint64 ms = interval;
     leading = true;
     if (partner && partner->isActive() && partner->interval() == interval) {
         // The next tick comes with the partner's: the beat moves there, and
@@ -82,6 +78,18 @@ void RestingClock::wake()
     timer->start(int(std::max<qint64>(0, (played + 1) * ms - onTheBeat())));
 }
 
+void RestingClock::setInterval(int ms)
+{
+    catchup();
+    played = 0;
+    phase = since.elapsed();
+    interval = std::max(1, ms);
+    leading = false;
+    awaitingPartner = false;
+    if (!resting)
+        timer->start(interval);
+}
+
 void RestingClock::keepStepWith(const QTimer* other)
 {
     partner = other;
@@ -95,7 +103,10 @@ void RestingClock::keepStepWith(const QTimer* other)
 
 bool RestingClock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window) {
+    // Only the game puts the window away and brings it back. A minimise and a
+    // restore by the desktop come as spontaneous events: the clock ticks on
+    // behind a minimised window (its caption may show in a task bar).
+    if (watched == window && !event->spontaneous()) {
         if (event->type() == QEvent::Show)
             wake();
         else if (event->type() == QEvent::Hide)

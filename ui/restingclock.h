@@ -16,6 +16,13 @@ public:
     // comes back, and it goes on ticking on its old beat.
     RestingClock(QWidget* window, QTimer* timer, int cycle, std::function<void()> beat);
 
+    // The clock's interval: the one its timer had when the clock was made, the
+    // rule's interval. It is never read back from the timer, which may hold a
+    // one-off delay to the next tick after a rest. A new interval starts a new
+    // beat from now.
+    int beatInterval() const { return interval; }
+    void setInterval(int ms);
+
     // Plays the ticks missed so far. A rule that sets the clock's counter calls
     // this first, so that the ticks before it count from the old value.
     void catchup();
@@ -42,11 +49,11 @@ private:
     QTimer* timer;
     const QTimer* partner = nullptr;
     int cycle;
+    int interval;      // the rule's interval (ms), kept by the clock itself
     std::function<void()> beat;
     QElapsedTimer since;
     qint64 phase = 0;  // the beat falls on `since` + phase + k intervals (ms)
     qint64 played = 0; // the ticks done since the clock started
-    int interval = 0;  // the clock's own interval while it rests or leads
     bool resting = false;
     bool leading = false; // the first tick after the rest, on the old beat
     bool awaitingPartner = false; // that first tick is the partner's
