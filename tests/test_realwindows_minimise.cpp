@@ -10,6 +10,7 @@
 #include "shop/shopwindow.h"
 #include "tests/eventplay.h"
 #include "tests/realwindows.h"
+#include "ui/video.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
@@ -195,4 +196,25 @@ TEST_F(RealWindowsMinimise, TheShopAndTheLauncher)
     EXPECT_TRUE(Form1->Timer1->isActive());
     restore(Form1);
     Form1->hide();
+}
+
+// The clip plays on by the clock behind the minimised main window, and the
+// restore shows the frame the clock has reached.
+TEST_F(RealWindowsMinimise, TheMainWindowsClip)
+{
+    const QString path = QStringLiteral(HERB_SOURCE_DIR "/assets/ghv.avi");
+    const AviClip clip = AviClip::fromFile(path);
+    ASSERT_TRUE(Form2->Animate1->open(path));
+    waitFor(allDrawn, "the main window to show");
+    QElapsedTimer playing;
+    playing.start();
+    Form2->playvideo();
+    minimise(Form2);
+    waitFor([&playing] { return playing.elapsed() > 600; }, "a while behind the minimised window", 2000);
+    const int dueAfter = std::min(clip.frameCount(), 500 / clip.frameInterval()); // room for a late restore
+    EXPECT_GE(Form2->Animate1->position(), dueAfter) << "the clip stood still while minimised";
+    restore(Form2);
+    EXPECT_GE(Form2->Animate1->position(), dueAfter);
+    EXPECT_FALSE(Form2->Animate1->currentFrame().isNull()) << "the restored clip shows no frame";
+    Form2->Animate1->open(QString());
 }
