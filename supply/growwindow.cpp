@@ -42,11 +42,14 @@ TForm5::TForm5() : GameWindow(QStringLiteral("Here we go..."))
     setNoCloseBox();
     setObjectName(QStringLiteral("growWindow"));
     Image1 = new Picture(QStringLiteral("grow_header"), QSize(440, 110));
-    CheckBox3 = new QCheckBox(QStringLiteral("Grow Enhancers                      20 Gulden"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Sodium-Lamp                           50 Gulden"));
-    CheckBox5 = new QCheckBox(QStringLiteral("Reflector                                  70 Gulden"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Hydrophobic Aquasystem      200 Gulden"));
-    CheckBox4 = new QCheckBox(QStringLiteral("Indoor-Hothouse                    400 Gulden"));
+    CheckBox3 = new QCheckBox;
+    CheckBox1 = new QCheckBox;
+    CheckBox5 = new QCheckBox;
+    CheckBox2 = new QCheckBox;
+    CheckBox4 = new QCheckBox;
+    // Each box says its price, from the row a purchase charges.
+    for (const Equipment& e : equipment())
+        e.box->setText(QString::fromLatin1(e.name) + num(e.price) + QStringLiteral(" Gulden"));
     Memo1 = new Memo;
     Memo1->setEnabled(false);
     Memo1->add(QStringLiteral("Grow Enhancers expire after harvest."));
@@ -121,11 +124,11 @@ std::vector<QCheckBox*> TForm5::items() const
 std::array<Equipment, 5> TForm5::equipment() const
 {
     return {{
-        {CheckBox3, 20, 19, "-You bought Grow Enhancers", &game.ownsGrowEnhancers},
-        {CheckBox1, 50, 11, "-You bought a Sodium Lamp", &game.ownsSodiumLamp},
-        {CheckBox5, 70, 11, "-You bought Reflectors", &game.ownsReflector},
-        {CheckBox2, 200, 16, "-You bought a Hydrophobic Aquasystem", &game.ownsAquasystem},
-        {CheckBox4, 400, 21, "-You bought an Indoor Hothouse", &game.ownsHothouse},
+        {CheckBox3, "Grow Enhancers                      ", 20, 19, "-You bought Grow Enhancers", &game.ownsGrowEnhancers},
+        {CheckBox1, "Sodium-Lamp                           ", 50, 11, "-You bought a Sodium Lamp", &game.ownsSodiumLamp},
+        {CheckBox5, "Reflector                                  ", 70, 11, "-You bought Reflectors", &game.ownsReflector},
+        {CheckBox2, "Hydrophobic Aquasystem      ", 200, 16, "-You bought a Hydrophobic Aquasystem", &game.ownsAquasystem},
+        {CheckBox4, "Indoor-Hothouse                    ", 400, 21, "-You bought an Indoor Hothouse", &game.ownsHothouse},
     }};
 }
 

@@ -16,6 +16,7 @@ class QPushButton;
 // One piece of grow equipment as the shop sells it.
 struct Equipment {
     QCheckBox* box;
+    const char* name;      // the box's words before the price, with their blanks
     double price;          // Gulden
     int raise;             // a purchase raises the potential by Random(raise) percent
     const char* boughtLine;// the line in the bought/sold history

@@ -8,14 +8,20 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+// The captions line their prices up in one column with blanks, as they always have.
 const ShopService kServices[6] = {
-    {4, 1.07},   // Free Orange-Juice
-    {7, 1.09},   // Free Chips
-    {12, 1.11},  // Test Joints
-    {15, 1.13},  // Free Videogames
-    {20, 1.15},  // Free Shop T-Shirts
-    {40, 1.19},  // a cleaning lady
+    {"Free Orange-Juice      ", 4, 1.07, ""},
+    {"Free Chips                 ", 7, 1.09, ""},
+    {"Test Joints              ", 12, 1.11, ""},
+    {"Free Videogames      ", 15, 1.13, ""},
+    {"Free Shop T-Shirts    ", 20, 1.15, ""},
+    {"a cleaning lady          ", 40, 1.19, " "},
 };
+
+QString ShopService::caption() const
+{
+    return QString::fromLatin1(name) + num(price) + QLatin1Char('G') + QString::fromLatin1(tail);
+}
 
 void cancelservices()
 {

@@ -1,9 +1,16 @@
 // The six paid shop services, in the order of their check boxes.
 #pragma once
 
+#include <QString>
+
 struct ShopService {
-    double price;   // Gulden per business day
-    double factor;  // more customers while ticked
+    const char* name; // the check box's words before the price, with their blanks
+    double price;     // Gulden per business day
+    double factor;    // more customers while ticked
+    const char* tail; // what the check box has after the "G"
+
+    // The check box's caption: its words, its price, "G".
+    QString caption() const;
 };
 
 extern const ShopService kServices[6];

@@ -67,3 +67,14 @@ TEST_F(ServiceTest, TicksOnlyCostWhenThePanelCloses)
     EXPECT_EQ(game.serviceCost, 15);
     EXPECT_EQ(fakes().cursorCentred, 1); // the pointer waits on the box's button
 }
+
+// Each check box says its service's price: the caption is made from the same
+// row of the table the day's bill is made from.
+TEST_F(ServiceTest, EachBoxShowsItsPrice)
+{
+    const char* const captions[6] = {"Free Orange-Juice      4G", "Free Chips                 7G",
+                                     "Test Joints              12G", "Free Videogames      15G",
+                                     "Free Shop T-Shirts    20G", "a cleaning lady          40G "};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Form2->serviceBoxes[i]->text(), QString::fromLatin1(captions[i]));
+}

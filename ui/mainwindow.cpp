@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 #include "core/gamestate.h"
+#include "supply/service.h"
 #include "ui/controls.h"
 #include "ui/restingclock.h"
 #include "ui/video.h"
@@ -36,8 +37,38 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
 {
     setNoCloseBox();
     setObjectName(QStringLiteral("mainWindow"));
+    makeMenu();
+    QLayout* logo = makeLogo();
+    QLayout* pictures = makeLeftPictures();
+    QLayout* stateFields = makeStateFields();
+    QWidget* middle = makeMiddle();
+    QLayout* buttons = makeButtons();
+    // The logo across the top; under it the pictures and the day's state on
+    // the left, the animation area with the two panels in the middle, and the
+    // day's buttons on the right.
+    auto* left = new QVBoxLayout;
+    left->addLayout(pictures);
+    left->addSpacing(6);
+    left->addLayout(stateFields);
+    left->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(10);
+    body->addLayout(left);
+    body->addWidget(middle, 0, Qt::AlignTop);
+    body->addLayout(buttons);
+    auto* top = new QVBoxLayout(this);
+    top->setMenuBar(MainMenu1);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+    top->addLayout(logo);
+    top->addLayout(body);
+    connectRules();
+    keyboardTour();
+    startClocks();
+}
 
-    // --- menu (each title and entry has its Alt letter, for the keyboard)
+// The menus; each title and entry has its Alt letter, for the keyboard.
+void TForm2::makeMenu()
+{
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
     QMenu* gameMenu = MainMenu1->addMenu(QStringLiteral("-> &Game"));
@@ -56,8 +87,11 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     Shortgeneralintroduction1 = helpMenu->addAction(QStringLiteral("&Short general introduction"));
     Knownproblems1 = helpMenu->addAction(QStringLiteral("&Known problems"));
     ImportantRead1 = helpMenu->addAction(QStringLiteral("&Important: Read !"));
+}
 
-    // --- title logo: five frames on one spot
+// The title logo: five frames on one spot.
+QLayout* TForm2::makeLogo()
+{
     const char* logoNames[5] = {"logo0", "logo1", "logo2", "logo3", "logo4"};
     for (int i = 0; i < 5; ++i)
         logoPictures[i] = new Picture(QString::fromLatin1(logoNames[i]), QSize(385, 33));
@@ -72,8 +106,12 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
         if (i > 0)
             logoPictures[i]->hide();
     }
+    return logoCell;
+}
 
-    // --- left picture area: fifteen pictures on one spot
+// The left picture area: fifteen pictures on one spot.
+QLayout* TForm2::makeLeftPictures()
+{
     for (int i = 0; i < 15; ++i) {
         const QString name = i == 0 ? QStringLiteral("left01") : QStringLiteral("left%1").arg(i + 3, 2, 10, QLatin1Char('0'));
         leftPictures[i] = new Picture(name, QSize(137, 185));
@@ -100,8 +138,12 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
             leftPictures[i]->hide();
         leftPictures[i]->onClick = [this] { picturechanger(); };
     }
+    return pictureCell;
+}
 
-    // --- the state fields
+// Money, the days left and the stock totals.
+QLayout* TForm2::makeStateFields()
+{
     Edit4 = label(QStringLiteral("Money:"));
     Edit5 = valueField(96);
     Edit5->setText(QStringLiteral("Edit5"));
@@ -141,8 +183,12 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     totals->addWidget(Edit8);
     totals->addStretch(1);
     state->addLayout(totals, 5, 0, 1, 2);
+    return state;
+}
 
-    // --- the buy panel
+// The buy panel: the regions' tabs, the kinds with their prices, the order.
+QWidget* TForm2::makeBuyPanel()
+{
     buyPanel = new QWidget;
     buyPanel->setObjectName(QStringLiteral("buyPanel"));
     TabControl1 = new QTabBar;
@@ -212,8 +258,12 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     buy->addWidget(TabControl1);
     buy->addLayout(lists, 1);
     buy->addLayout(order);
+    return buyPanel;
+}
 
-    // --- the service panel
+// The service panel.
+QWidget* TForm2::makeServicePanel()
+{
     servicePanel = new QWidget;
     servicePanel->setObjectName(QStringLiteral("servicePanel"));
     servicePanel->setAutoFillBackground(true);
@@ -222,11 +272,8 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     auto* services = new QVBoxLayout(servicePanel);
     services->setSpacing(8);
     services->addStretch(1);
-    const char* serviceCaptions[6] = {
-        "Free Orange-Juice      4G", "Free Chips                 7G", "Test Joints              12G",
-        "Free Videogames      15G",  "Free Shop T-Shirts    20G",      "a cleaning lady          40G "};
     for (int i = 0; i < 6; ++i) {
-        serviceBoxes[i] = new PriceBox(QString::fromLatin1(serviceCaptions[i]));
+        serviceBoxes[i] = new PriceBox(kServices[i].caption());
         serviceBoxes[i]->setFixedWidth(260);
         services->addWidget(serviceBoxes[i], 0, Qt::AlignHCenter);
         // The ticks are the set of active services; the game state follows them.
@@ -240,23 +287,31 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     CheckBox4 = serviceBoxes[3];
     CheckBox5 = serviceBoxes[4];
     CheckBox6 = serviceBoxes[5];
+    return servicePanel;
+}
 
-    // --- the animation area shares the middle with the two panels
+// The animation area, with the two panels over it.
+QWidget* TForm2::makeMiddle()
+{
     Animate1 = new VideoArea;
     // The clip is opened once, from the game's folder, when the window is made;
     // without it the animation area keeps its still picture.
     Animate1->open(QStringLiteral("ghv.avi"));
     auto* middle = new QGridLayout;
     middle->addWidget(Animate1, 0, 0);
-    middle->addWidget(buyPanel, 0, 0);
-    middle->addWidget(servicePanel, 0, 0);
+    middle->addWidget(makeBuyPanel(), 0, 0);
+    middle->addWidget(makeServicePanel(), 0, 0);
     buyPanel->hide();
     servicePanel->hide();
     auto* middleBox = new QWidget;
     middleBox->setLayout(middle);
     middleBox->setFixedSize(470, 300);
+    return middleBox;
+}
 
-    // --- the buttons and the water bar
+// The day's buttons and the water bar.
+QLayout* TForm2::makeButtons()
+{
     Button2 = new QPushButton(QStringLiteral("Buy dope"));
     Button3 = new QPushButton(QStringLiteral("Service"));
     Button4 = new QPushButton(QStringLiteral("Water"));
@@ -282,30 +337,17 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     buttons->addWidget(Button10);
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button8, Button10, Button11})
         b->setAutoDefault(false);
+    return buttons;
+}
 
-    // --- the whole window
-    auto* left = new QVBoxLayout;
-    left->addLayout(pictureCell);
-    left->addSpacing(6);
-    left->addLayout(state);
-    left->addStretch(1);
-    auto* body = new QHBoxLayout;
-    body->setSpacing(10);
-    body->addLayout(left);
-    body->addWidget(middleBox, 0, Qt::AlignTop);
-    body->addLayout(buttons);
-    auto* top = new QVBoxLayout(this);
-    top->setMenuBar(MainMenu1);
-    top->setSizeConstraint(QLayout::SetFixedSize);
-    top->addLayout(logoCell);
-    top->addLayout(body);
-
+// Every control and clock to the rule it runs.
+void TForm2::connectRules()
+{
     Timer1 = new QTimer(this);
     Timer1->setInterval(1500);
     Timer2 = new QTimer(this);
     Timer2->setInterval(1500);
 
-    // --- wiring
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
@@ -337,11 +379,14 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
     connect(Shortgeneralintroduction1, &QAction::triggered, this, &TForm2::Shortgeneralintroduction1Click);
     connect(Knownproblems1, &QAction::triggered, this, &TForm2::Knownproblems1Click);
     connect(ImportantRead1, &QAction::triggered, this, &TForm2::ImportantRead1Click);
+}
 
-    // --- the keyboard's way through the window: the day's actions from top to
-    // bottom, each panel's controls right after the button that opens it, then
-    // the stock totals (they open the wardrobe), the picture and the logo. The
-    // price columns beside the kinds follow the kinds' list and take no stop.
+// The keyboard's way through the window: the day's actions from top to
+// bottom, each panel's controls right after the button that opens it, then
+// the stock totals (they open the wardrobe), the picture and the logo. The
+// price columns beside the kinds follow the kinds' list and take no stop.
+void TForm2::keyboardTour()
+{
     for (ListBox* column : {ListBox2, ListBox3})
         column->setFocusPolicy(Qt::ClickFocus);
     QList<QWidget*> tour{Button2, TabControl1, ListBox1, SpinEdit1, Button6, Button11, Button3};
@@ -356,7 +401,11 @@ TForm2::TForm2() : GameWindow(QStringLiteral("GHV 2"))
         setTabOrder(tour[i - 1], tour[i]);
     keyboardStart = Button2; // "Buy", the day's first step
     Button2->setFocus();
+}
 
+// The water bar's clock, and the logo's in step with it.
+void TForm2::startClocks()
+{
     Timer1->start();
     Timer2->start();
     // One logo cycle is 28 ticks.

@@ -10,6 +10,7 @@ class ListBox;
 class Picture;
 class VideoArea;
 class QAction;
+class QLayout;
 class QCheckBox;
 class QMenuBar;
 class QProgressBar;
@@ -211,4 +212,18 @@ public:
     Picture* grassIcons[4];
     Picture* pieceIcons[4];
     QCheckBox* serviceBoxes[6];
+
+private:
+    // The window is made in these steps, in this order (ui/mainwindow.cpp).
+    void makeMenu();
+    QLayout* makeLogo();
+    QLayout* makeLeftPictures();
+    QLayout* makeStateFields();
+    QWidget* makeMiddle();       // the animation area with the two panels
+    QWidget* makeBuyPanel();
+    QWidget* makeServicePanel();
+    QLayout* makeButtons();
+    void connectRules();
+    void keyboardTour();
+    void startClocks();
 };
