@@ -37,7 +37,8 @@ void TForm2::Button1Click()
 
     game.customersTotal += game.customersToday;
     if (game.customersToday > 0) {
-        // This loop keeps its own counter: a routine it calls may loop too.
+        // This loop keeps its own counter: a routine it calls (filling the
+        // shop's lists) loops over the catalogue too.
         const int visits = int(game.customersToday);
         for (int visit = 1; visit <= visits; ++visit) {
             Form7->shopMayClose = false;

@@ -17,7 +17,11 @@ struct StrainEntry {
 };
 
 struct GameState {
-    int32_t loopIndex = 0;       // scratch loop counter (each loop keeps its own, see newgame)
+    // A loop counter shared by the main window's routines. Every loop of the
+    // game keeps a counter of its own instead: the day's visits call routines
+    // that loop over the catalogue, and one shared counter would cut the day
+    // short. So nothing reads or writes this one.
+    int32_t loopIndex = 0;
     double money = 0;            // cash in Gulden; may go negative
     double dayIncome = 0;        // takings of the day being played
     double daysLeft = 0;         // 30 on the first business day, keeps counting below 0

@@ -3,12 +3,10 @@
 #include "shop/shopwindow.h"
 #include "core/gamestate.h"
 #include "core/numbers.h"
-#include "core/random.h"
 #include "shop/grades.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
-#include "ui/history.h"
 #include "ui/mainwindow.h"
 #include "ui/platform.h"
 #include <QLabel>
@@ -22,21 +20,6 @@ namespace {
 
 const QString kGrassHeader = QStringLiteral("  Sort of Grass                            Quantity  Av.Price");
 const QString kPieceHeader = QStringLiteral("  Sort of Piece                            Quantity  Av.Price");
-
-// The mass discount: the group expects more grams per Gulden the more it spends.
-double massDiscount(double orderValue)
-{
-    struct Step {
-        double upTo, factor;
-    };
-    static constexpr Step ladder[] = {{0, 1.0},    {50, 0.9},   {100, 1.0},  {150, 1.1},  {200, 1.15},
-                                      {300, 1.2},  {400, 1.3},  {500, 1.4},  {700, 1.5},  {900, 1.6},
-                                      {1200, 1.7}, {1500, 1.8}, {2000, 1.9}};
-    for (const Step& s : ladder)
-        if (orderValue <= s.upTo)
-            return s.factor;
-    return 2.0;
-}
 
 QPushButton* button(QWidget* parent, const QString& text, QRect at)
 {
@@ -52,14 +35,35 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
 {
     setNoCloseBox();
     setObjectName(QStringLiteral("shop"));
+    makeMenu();
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->setMenuBar(MainMenu1);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    box->addWidget(makeStage());
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(200);
+    keyboardTour();
+    connectRules();
+}
 
+void TForm7::makeMenu()
+{
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
     QMenu* help = MainMenu1->addMenu(QStringLiteral("--> &HELP"));
     QAction* howToSell = help->addAction(QStringLiteral("&How to sell the right way"));
     connect(howToSell, &QAction::triggered, this, &TForm7::Howtoselltherightway1Click);
+}
 
-    // Everything stands on the 561 x 441 background, in fixed places.
+// Everything stands on the 561 x 441 background, in fixed places: the group's
+// lines and the tax hint at the top, the two sides of the counter, the grams
+// under each side, and the deal's buttons at the bottom.
+QWidget* TForm7::makeStage()
+{
     auto* stage = new QWidget;
     stage->setFixedSize(561, 441);
     Image1 = new Picture(QStringLiteral("shop_background"), QSize(561, 441));
@@ -67,7 +71,34 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
     Image3 = new Picture(QStringLiteral("shop_banner"), QSize(261, 42));
     Image3->setParent(stage);
     Image3->move(150, 6);
+    makeGroupLines(stage);
 
+    // Grass on the left, Piece on the right.
+    const SideShape shape = sideShape();
+    const int left = 12, right = 561 - 12 - shape.width;
+    makeSide(stage, shape, left, kGrassHeader, ListBox3, SideLists{&ListBox1, &ListBox5, &ListBox7, &ListBox9},
+             QStringLiteral("Choose a grass"));
+    makeSide(stage, shape, right, kPieceHeader, ListBox4, SideLists{&ListBox2, &ListBox6, &ListBox8, &ListBox10},
+             QStringLiteral("Choose a piece"));
+    makeGrams(stage, left, shape.width, Edit1, Edit5, Edit3, {&Button4, &Button6, &Button5, &Button11});
+    makeGrams(stage, right, shape.width, Edit2, Edit6, Edit4, {&Button10, &Button8, &Button7, &Button9});
+
+    Button12 = button(stage, QStringLiteral("Dope Facts"), QRect(12, 372, 120, 30));
+    Button1 = button(stage, QStringLiteral("S E L L   I T"), QRect(180, 368, 201, 36));
+    Button1->setObjectName(QStringLiteral("sell"));
+    Button2 = button(stage, QStringLiteral("Sorry, I don't have what you want."), QRect(150, 408, 261, 28));
+    Button2->setToolTip(QStringLiteral("it is better to be true with your customers"));
+    ProgressBar1 = new QProgressBar(stage);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(561 - 12 - 131, 382, 131, 10);
+    ProgressBar1->setToolTip(QStringLiteral("Do not forget your plants"));
+    return stage;
+}
+
+// The group's three lines and the tax hint under them.
+void TForm7::makeGroupLines(QWidget* stage)
+{
     Memo1 = new Memo(stage);
     Memo1->setObjectName(QStringLiteral("groupLines"));
     Memo1->setGeometry(110, 52, 341, 60);
@@ -86,109 +117,101 @@ TForm7::TForm7() : GameWindow(QStringLiteral("Shop open!"))
     Label1->setGeometry(40, 114, 481, 32);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->onClick = [this] { Label1Click(); };
+}
 
-    // The two sides: Grass on the left, Piece on the right. The columns stand
-    // under the words of their header row.
-    const int pad = 5;         // frame and item margin before a row's text
-    const int sideWidth = 266; // two sides side by side on the background
-    QFont listFont = font();
-    listFont.setPointSizeF(8.5);
-    while (listFont.pointSizeF() > 6
-           && QFontMetrics(listFont).horizontalAdvance(kGrassHeader) + 2 * pad + 4 > sideWidth)
-        listFont.setPointSizeF(listFont.pointSizeF() - 0.25);
-    const QFontMetrics fm(listFont);
-    const int nameWidth = fm.horizontalAdvance(QStringLiteral("  Sort of Grass                            ")) + pad;
-    const int stockWidth = fm.horizontalAdvance(QStringLiteral("Quantity  "));
-    const int priceWidth = sideWidth - nameWidth - stockWidth;
-    auto makeSide = [&](int x, const QString& header, ListBox*& head, ListBox*& names, ListBox*& stock,
-                        ListBox*& price, ListBox*& grade, const QString& what) {
-        head = new ListBox(stage);
-        head->add(header);
-        head->setGeometry(x, 150, sideWidth, fm.height() + 8);
-        head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        head->setObjectName(QStringLiteral("header"));
-        head->setSelectionMode(QAbstractItemView::NoSelection);
-        head->setFocusPolicy(Qt::NoFocus);
-        names = new ListBox(stage);
-        stock = new ListBox(stage);
-        price = new ListBox(stage);
-        grade = new ListBox(stage);
-        grade->hide();
-        names->setGeometry(x, 150 + fm.height() + 8, nameWidth, 128);
-        stock->setGeometry(x + nameWidth, 150 + fm.height() + 8, stockWidth, 128);
-        price->setGeometry(x + nameWidth + stockWidth, 150 + fm.height() + 8, priceWidth, 128);
-        names->setToolTip(what);
-        stock->setToolTip(QStringLiteral("Availity"));
-        price->setToolTip(QStringLiteral("Average price"));
-        // Every row is one line in one font: the lists measure one row, not each.
-        for (ListBox* l : {head, names, stock, price, grade})
-            l->setUniformItemSizes(true);
-        for (ListBox* l : {head, names, stock, price}) {
-            l->setFont(listFont);
-            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-        for (ListBox* l : {stock, price})
-            l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        ListBox::scrollTogether({names, stock, price});
-    };
-    const int left = 12, right = 561 - 12 - sideWidth;
-    makeSide(left, kGrassHeader, ListBox3, ListBox1, ListBox5, ListBox7, ListBox9, QStringLiteral("Choose a grass"));
-    makeSide(right, kPieceHeader, ListBox4, ListBox2, ListBox6, ListBox8, ListBox10, QStringLiteral("Choose a piece"));
+// The lists' font and columns: the columns stand under the words of their
+// header row, and the header fits the side.
+TForm7::SideShape TForm7::sideShape() const
+{
+    SideShape shape;
+    shape.font = font();
+    shape.font.setPointSizeF(8.5);
+    while (shape.font.pointSizeF() > 6
+           && QFontMetrics(shape.font).horizontalAdvance(kGrassHeader) + 2 * shape.pad + 4 > shape.width)
+        shape.font.setPointSizeF(shape.font.pointSizeF() - 0.25);
+    const QFontMetrics fm(shape.font);
+    shape.rowHeight = fm.height();
+    shape.nameWidth = fm.horizontalAdvance(QStringLiteral("  Sort of Grass                            ")) + shape.pad;
+    shape.stockWidth = fm.horizontalAdvance(QStringLiteral("Quantity  "));
+    return shape;
+}
 
-    // the grams and the cost line under each side
-    auto makeGrams = [&](int x, Field*& grams, Label*& gram, Field*& cost, QPushButton*& minus10, QPushButton*& minus,
-                         QPushButton*& plus, QPushButton*& plus10) {
-        const int y = 306;
-        minus10 = button(stage, QStringLiteral("-10"), QRect(x, y, 40, 26));
-        minus = button(stage, QStringLiteral("-"), QRect(x + 42, y, 30, 26));
-        grams = new Field(QStringLiteral("0"), stage);
-        grams->setGeometry(x + 76, y + 1, 58, 24);
-        grams->setAlignment(Qt::AlignRight);
-        grams->setToolTip(QStringLiteral("in gramm"));
-        gram = new Label(QStringLiteral("gram"), stage);
-        gram->setGeometry(x + 136, y + 1, 40, 24);
-        plus = button(stage, QStringLiteral("+"), QRect(x + 178, y, 30, 26));
-        plus10 = button(stage, QStringLiteral("+10"), QRect(x + 210, y, 40, 26));
-        cost = new Field(QString(), stage);
-        cost->setGeometry(x, y + 32, sideWidth, 24);
-    };
-    makeGrams(left, Edit1, Edit5, Edit3, Button4, Button6, Button5, Button11);
-    makeGrams(right, Edit2, Edit6, Edit4, Button10, Button8, Button7, Button9);
+// One side of the counter: its header row over the kinds, their grams in
+// stock and average prices, and the grades (never shown).
+void TForm7::makeSide(QWidget* stage, const SideShape& shape, int x, const QString& header, ListBox*& head,
+                      const SideLists& lists, const QString& what)
+{
+    head = new ListBox(stage);
+    head->add(header);
+    head->setGeometry(x, 150, shape.width, shape.rowHeight + 8);
+    head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->setObjectName(QStringLiteral("header"));
+    head->setSelectionMode(QAbstractItemView::NoSelection);
+    head->setFocusPolicy(Qt::NoFocus);
+    ListBox*& names = *lists.names;
+    ListBox*& stock = *lists.stock;
+    ListBox*& price = *lists.price;
+    ListBox*& grade = *lists.grade;
+    names = new ListBox(stage);
+    stock = new ListBox(stage);
+    price = new ListBox(stage);
+    grade = new ListBox(stage);
+    grade->hide();
+    const int top = 150 + shape.rowHeight + 8;
+    names->setGeometry(x, top, shape.nameWidth, 128);
+    stock->setGeometry(x + shape.nameWidth, top, shape.stockWidth, 128);
+    price->setGeometry(x + shape.nameWidth + shape.stockWidth, top, shape.width - shape.nameWidth - shape.stockWidth, 128);
+    names->setToolTip(what);
+    stock->setToolTip(QStringLiteral("Availity"));
+    price->setToolTip(QStringLiteral("Average price"));
+    // Every row is one line in one font: the lists measure one row, not each.
+    for (ListBox* l : {head, names, stock, price, grade})
+        l->setUniformItemSizes(true);
+    for (ListBox* l : {head, names, stock, price}) {
+        l->setFont(shape.font);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    for (ListBox* l : {stock, price})
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox::scrollTogether({names, stock, price});
+}
 
-    Button12 = button(stage, QStringLiteral("Dope Facts"), QRect(12, 372, 120, 30));
-    Button1 = button(stage, QStringLiteral("S E L L   I T"), QRect(180, 368, 201, 36));
-    Button1->setObjectName(QStringLiteral("sell"));
-    Button2 = button(stage, QStringLiteral("Sorry, I don't have what you want."), QRect(150, 408, 261, 28));
-    Button2->setToolTip(QStringLiteral("it is better to be true with your customers"));
-    ProgressBar1 = new QProgressBar(stage);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(561 - 12 - 131, 382, 131, 10);
-    ProgressBar1->setToolTip(QStringLiteral("Do not forget your plants"));
+// The grams offered under one side, their four buttons (-10, -, +, +10) and
+// the cost line.
+void TForm7::makeGrams(QWidget* stage, int x, int width, Field*& grams, Label*& gram, Field*& cost,
+                       const std::array<QPushButton**, 4>& steps)
+{
+    const int y = 306;
+    *steps[0] = button(stage, QStringLiteral("-10"), QRect(x, y, 40, 26));
+    *steps[1] = button(stage, QStringLiteral("-"), QRect(x + 42, y, 30, 26));
+    grams = new Field(QStringLiteral("0"), stage);
+    grams->setGeometry(x + 76, y + 1, 58, 24);
+    grams->setAlignment(Qt::AlignRight);
+    grams->setToolTip(QStringLiteral("in gramm"));
+    gram = new Label(QStringLiteral("gram"), stage);
+    gram->setGeometry(x + 136, y + 1, 40, 24);
+    *steps[2] = button(stage, QStringLiteral("+"), QRect(x + 178, y, 30, 26));
+    *steps[3] = button(stage, QStringLiteral("+10"), QRect(x + 210, y, 40, 26));
+    cost = new Field(QString(), stage);
+    cost->setGeometry(x, y + 32, width, 24);
+}
 
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    box->setMenuBar(MainMenu1);
-    box->setSizeConstraint(QLayout::SetFixedSize);
-    box->addWidget(stage);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(200);
-
-    // The keyboard's way through a visit: each side's kinds and its gram
-    // buttons, then the deal. The columns beside the kinds follow the kinds'
-    // list, and the read-only fields take no stop.
+// The keyboard's way through a visit: each side's kinds and its gram buttons,
+// then the deal. The columns beside the kinds follow the kinds' list, and the
+// read-only fields take no stop.
+void TForm7::keyboardTour()
+{
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox5, ListBox7, ListBox6, ListBox8, Edit1, Edit2, Edit3, Edit4})
         w->setFocusPolicy(Qt::ClickFocus);
     QWidget* const tour[] = {ListBox1, Button4, Button6, Button5, Button11, ListBox2, Button10, Button8,
                              Button7, Button9, Button1, Button2, Button12, Label1};
     for (size_t i = 1; i < std::size(tour); ++i)
         setTabOrder(tour[i - 1], tour[i]);
+}
 
+void TForm7::connectRules()
+{
     ListBox1->onClick = [this] { ListBox1Click(); };
     ListBox2->onClick = [this] { ListBox2Click(); };
     ListBox3->onClick = [this] { ListBox3Click(); };
@@ -378,189 +401,6 @@ void TForm7::Button7Click() { changeGrams(pieceSide(), 1, kForThat); }
 void TForm7::Button8Click() { changeGrams(pieceSide(), -1, kForThat); }
 void TForm7::Button9Click() { changeGrams(pieceSide(), 10, kForThat); }
 void TForm7::Button10Click() { changeGrams(pieceSide(), -10, kForThat); }
-
-// --- the deal
-
-// The grams on one side as the deal can hand them over. The buttons keep the
-// field within the chosen kind's stock; this holds whatever else happened:
-// never more than the kind on the chosen row holds, nothing without a row.
-double TForm7::offered(const Side& side) const
-{
-    const int row = side.names->currentRow();
-    if (row < 0 || row >= int(side.kinds->size()))
-        return 0;
-    const double stock = StrainCatalogue[(*side.kinds)[size_t(row)]].stock;
-    return std::clamp(side.grams->text().toDouble(), 0.0, std::max(stock, 0.0));
-}
-
-void TForm7::Button1Click()
-{
-    autocentre();
-    shopMayClose = true;
-    // The sides asked for are what the group wants, whatever a click in an
-    // empty list did to the amount fields.
-    grassAsked = game.customerWantsGrass >= 1;
-    pieceAsked = game.customerWantsPiece >= 1;
-    if (grassAsked)
-        Form8->Memo1->add(QStringLiteral("-You gave ") + num(offered(grassSide())) + QStringLiteral("g grass."));
-    if (pieceAsked)
-        Form8->Memo1->add(QStringLiteral("-You gave ") + num(offered(pieceSide())) + QStringLiteral("g piece."));
-
-    orderValue = game.customerWantsGrass + game.customerWantsPiece;
-    volumeFactor = massDiscount(orderValue);
-
-    if (grassAsked) {
-        evaluateGrass();
-    } else {
-        grassAccepted = true;
-        grassVerdict = 1;
-        grassGiven = grassRequired = 0;
-    }
-    if (pieceAsked) {
-        evaluatePiece();
-    } else {
-        pieceAccepted = true;
-        pieceVerdict = 1;
-        pieceGiven = pieceRequired = 0;
-    }
-    // Both sides falling short is a rejection too, by the worse of the two.
-    if (grassAccepted && pieceAccepted)
-        completeDeal();
-    else
-        rejectDeal();
-    closeForm();
-}
-
-void TForm7::evaluate(const Side& side, double wants, double& required, double& given, int32_t& verdict, bool& accepted)
-{
-    const int row = side.names->currentRow();
-    required = row != -1 ? side.grade->row(row).toDouble() * volumeFactor * wants : 999999;
-    if (required != 0)
-        required /= 100;
-    given = offered(side);
-    if (atLeast(given, required))
-        verdict = 1;
-    else if (side.grass ? atLeast(0.2 * required, given) : given <= 0)
-        verdict = 4; // a joke; for Piece only nothing at all is
-    else if (atLeast(0.8 * required, given))
-        verdict = 3;
-    else
-        verdict = 2;
-    accepted = verdict == 1;
-    if (verdict > 1)
-        showmessage(side.grass ? QStringLiteral("It was too little Grass.") : QStringLiteral("It was too little Piece."));
-}
-
-void TForm7::evaluateGrass()
-{
-    evaluate(grassSide(), game.customerWantsGrass, grassRequired, grassGiven, grassVerdict, grassAccepted);
-}
-
-void TForm7::evaluatePiece()
-{
-    evaluate(pieceSide(), game.customerWantsPiece, pieceRequired, pieceGiven, pieceVerdict, pieceAccepted);
-}
-
-void TForm7::rejectDeal()
-{
-    struct Rejection {
-        const char* message;
-        const char* history;
-        int32_t above, loss; // the loss when reputation is above `above`; otherwise all of it
-    };
-    static constexpr Rejection rejections[3] = {
-        {"The proposal was not good enough to them. They leave.",
-         "-Your proposal was not good enough! They left your shop.", 2, 1},
-        {"They were insulted by your proposal and left the shop",
-         "-You made a proposal that insulted them! They left your shop.", 3, 3},
-        {"Shall that be a joke??? They leave your shop with a big FUCK YOU!",
-         "-What was that! They left your shop with a big FUCK YOU.", 5, 5},
-    };
-    const int32_t worse = std::max(grassVerdict, pieceVerdict);
-    if (worse < 2)
-        return;
-    const Rejection& r = rejections[std::min(worse, 4) - 2];
-    showmessage(QString::fromLatin1(r.message));
-    Form8->Memo1->add(QString::fromLatin1(r.history));
-    game.reputation = game.reputation > r.above ? game.reputation - r.loss : 0;
-}
-
-void TForm7::completeDeal()
-{
-    // Each side's grams come out of the kind shown on the chosen row.
-    auto takeOut = [](const std::vector<int>& kinds, int row, double grams) {
-        if (grams > 0 && row >= 0 && row < int(kinds.size()))
-            StrainCatalogue[kinds[size_t(row)]].stock -= grams;
-    };
-    takeOut(grassKinds, ListBox1->currentRow(), grassGiven);
-    takeOut(pieceKinds, ListBox2->currentRow(), pieceGiven);
-
-    gramsGiven = grassGiven + pieceGiven;
-    game.gramsSoldTotal += gramsGiven;
-    gramsExpected = (pieceRequired < 500 ? pieceRequired : 0) + (grassRequired < 500 ? grassRequired : 0);
-    grassRequired = pieceRequired = grassGiven = pieceGiven = 0;
-
-    struct Mood {
-        double factor;
-        int32_t recommend, reputation;
-        const char* message;
-        const char* history;
-    };
-    static constexpr Mood moods[] = {
-        {1.01, 0, 50, "They took it and left without a word", "-They took it and left without a word"},
-        {1.04, 0, 40, "They took it and left without a word", "-They took it and left without a word"},
-        {1.06, 0, 30, "They took it and left without a word", "-They took it and left without a word"},
-        {1.1, 50, 25, "The deal seemed to be ok.", "-The deal seemed to be ok."},
-        {1.15, 40, 20, "The deal seemed to be ok.", "-The deal seemed to be ok."},
-        {1.2, 30, 15, "The deal seemed to be ok.", "-The deal seemed to be ok."},
-        {1.25, 20, 13, "The deal seemed to be ok.", "-The deal seemed to be ok."},
-        {1.3, 15, 12, "They seemed to feel comfortable.", "-They seemed to feel comfortable."},
-        {1.35, 10, 11, "They seemed to feel comfortable.", "-They seemed to feel comfortable."},
-        {1.4, 9, 10, "They left and said: See you!", "-They left and said: See you!"},
-        {1.45, 8, 8, "They left and said: See you!", "-They left and said: See you!"},
-        {1.5, 7, 7, "They left and said: See you!", "-They left and said: See you!"},
-        {1.6, 6, 7, "They left smiling and said: See you!", "-They left smiling and said: See you soon!"},
-        {1.7, 5, 6, "They left smiling and said: See you soon!", "-They left smiling and said: See you soon!"},
-        {1.8, 5, 5, "They left smiling and said: See you soon!", "-They left smiling and said: See you soon!"},
-        {1.9, 5, 4, "They left smiling and said: See you soon!", "-They left smiling and said: See you soon!"},
-        {2.4, 5, 3, "They were so happy, they will come back", "They were so happy, they will come back"},
-    };
-    QString message = QStringLiteral("They took it and left without a word");
-    QString history = QStringLiteral("-They took it and left without a word");
-    recommendDivisor = 0;
-    reputationDivisor = 0;
-    for (const Mood& m : moods) {
-        if (gramsGiven > gramsExpected * m.factor + kTolerance) {
-            recommendDivisor = m.recommend;
-            reputationDivisor = m.reputation;
-            message = QString::fromLatin1(m.message);
-            history = QString::fromLatin1(m.history);
-        }
-    }
-    gramsExpected = 0;
-    showmessage(message);
-    Form8->Memo1->add(history);
-
-    if (recommendDivisor != 0 && Random(recommendDivisor) < 1.8)
-        game.recommendations += 1;
-    if (reputationDivisor != 0) {
-        if (Random(reputationDivisor) < 2.9)
-            game.reputation += 1;
-        if (Random(reputationDivisor) < 0.8)
-            game.reputation += 1;
-    }
-    game.dayIncome += game.customerWantsGrass + game.customerWantsPiece;
-}
-
-void TForm7::Button2Click()
-{
-    autocentre();
-    shopMayClose = true;
-    showmessage(QStringLiteral("They were sad, but you were true."));
-    Form8->Memo1->add(QStringLiteral("  You told them that you do not have enough."));
-    game.reputation = game.reputation > 2 ? game.reputation - 1 : 0;
-    closeForm();
-}
 
 void TForm7::Button12Click()
 {

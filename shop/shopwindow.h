@@ -1,7 +1,9 @@
 // "Shop open!": the player serves one customer group at a time.
 #pragma once
 #include "ui/gamewindow.h"
+#include <QFont>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -60,8 +62,9 @@ public:
     void Timer1Timer();    // mirrors the water bar
     void Timer2Timer();    // blinks the tax hint
     // Whether the hint's clock can still change it: once the counter has
-    // reached 21 it only cycles 22..30, which shows nothing, until Begin Day
-    // sets it back to 0.
+    // reached 21 it only cycles 22..30, which shows nothing. Only the first
+    // day's granted visit (nobody came, one group comes anyway) sets it back
+    // to 0; so after the first day the hint stays as the player left it.
     bool hintcanchange() const { return hintTicks < 21; }
     bool FormCloseQuery() override;
 
@@ -122,6 +125,28 @@ protected:
     void FormHide() override;
 
 private:
+    // The window is made in these steps (shop/shopwindow.cpp).
+    struct SideShape {
+        QFont font;            // the lists' font
+        int pad = 5;           // frame and item margin before a row's text
+        int width = 266;       // two sides side by side on the background
+        int rowHeight = 0;
+        int nameWidth = 0, stockWidth = 0; // the price column takes the rest
+    };
+    struct SideLists {
+        ListBox **names, **stock, **price, **grade;
+    };
+    void makeMenu();
+    QWidget* makeStage();
+    void makeGroupLines(QWidget* stage);
+    SideShape sideShape() const;
+    void makeSide(QWidget* stage, const SideShape& shape, int x, const QString& header, ListBox*& head,
+                  const SideLists& lists, const QString& what);
+    void makeGrams(QWidget* stage, int x, int width, Field*& grams, Label*& gram, Field*& cost,
+                   const std::array<QPushButton**, 4>& steps);
+    void keyboardTour();
+    void connectRules();
+
     // One side of the counter: its lists, grams, cost line and the group's money.
     struct Side {
         ListBox *names, *stock, *price, *grade;
