@@ -172,7 +172,8 @@ TEST_F(RealWindowsPlaces, TheBackdropLooksTheSameAfterFullScreenOffAndOn)
 {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The display's pixels, as the looks are measured (Qt's own may be larger).
+    const QRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
     // The look once the desktop has put the backdrop down: up, drawn, and
     // the same for a while.
     auto look = [&] {
