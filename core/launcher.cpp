@@ -208,7 +208,14 @@ void TForm24::handToDisplay()
 
 void TForm24::showbackdrop()
 {
-    // Maximised; without a window manager to do it, fill the screen ourselves.
+    // One look, every time it comes up: maximised, with the desktop's title
+    // bar on the screen, as at the game's start. Qt keeps a hidden window's
+    // maximised state and would show it again unmaximised, its own area
+    // filling the screen and its title bar above it: a window that comes up
+    // starts from a plain state, as it did the first time.
+    if (!isVisible())
+        setWindowState(Qt::WindowNoState);
+    // Without a window manager to maximise it, fill the screen ourselves.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     showMaximized();

@@ -105,7 +105,8 @@ void TForm35::Button1Click()
         fireBonus = 0;
     }
     // The lighter shows its luck for a second and a half; the window takes
-    // no click meanwhile.
+    // no click meanwhile. The flame's own short wait of 20 ms lies inside
+    // this pause: the player sees the same, and no second wait is needed.
     Button1->setEnabled(false);
     Button2->setEnabled(false);
     Timer1->start();

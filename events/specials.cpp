@@ -107,11 +107,9 @@ void TForm2::sheepa()
         Form37->sheepOffer = Int(Random(250) + 50);
         Form37->Memo1->setLines({QStringLiteral("Do you want to SELL your sheep"),
                                  QStringLiteral("for ") + num(Form37->sheepOffer) + QStringLiteral(" Gulden ?")});
-        Form37->Button1->setFocus();
         showmodal(Form37);
     } else if (Random(40) < 3) {
         Form37->Memo1->setLines({QStringLiteral("Do you want to BUY a sheep"), QStringLiteral("for 29 Gulden ?")});
-        Form37->Button1->setFocus();
         showmodal(Form37);
     }
     game.timerHold = 0;
@@ -134,7 +132,10 @@ TForm37::TForm37() : GameWindow(QStringLiteral("You got Sheep"))
                         metrics.lineSpacing() * 2 + 16);
     Button1 = new QPushButton(QStringLiteral("Yes"));
     Button2 = new QPushButton(QStringLiteral("No"));
-    Button1->setDefault(true);
+    // The deal comes right after the day's account, which closes on Return: a
+    // Return pressed twice or held must not buy or sell. The keyboard starts
+    // on "No", which changes nothing.
+    Button2->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm37::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm37::Button2Click);
     auto* box = new QVBoxLayout(this);
@@ -221,7 +222,14 @@ TForm23::TForm23() : GameWindow(QStringLiteral("Surprise, Surprise"))
     Image1 = new Picture(QStringLiteral("surprise_joint"), QSize(300, 130));
     Button1 = new QPushButton(QStringLiteral("Smoke it"));
     Button2 = new QPushButton(QStringLiteral("Sell it"));
-    Button1->setDefault(true);
+    // Both answers change the game (a day lost, or 30 g more in stock), and
+    // the joint comes right after the day's account, which closes on Return.
+    // So neither is the default and the keyboard starts on no button: Return
+    // does nothing here, the player picks one with Tab or the mouse, and
+    // Escape lets the joint go with nothing changed.
+    for (QPushButton* answer : {Button1, Button2})
+        answer->setAutoDefault(false);
+    keyboardStart = this;
     connect(Button1, &QPushButton::clicked, this, &TForm23::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm23::Button2Click);
     auto* box = new QVBoxLayout(this);
@@ -259,7 +267,12 @@ TForm22::TForm22() : GameWindow(QStringLiteral("Gamble"))
     Label4 = textLabel(QStringLiteral("2 are tabacco, 1 is pure weed. Choose."), 12, true);
     Button1 = new QPushButton(QStringLiteral("Yes, gamble"));
     Button2 = new QPushButton(QStringLiteral("No gambling"));
-    Button1->setDefault(true);
+    // The question comes right after the day's account, which closes on
+    // Return: a Return pressed twice or held must not take the stake. The
+    // keyboard starts on "No gambling". Once the player has said yes, the
+    // first joint has the keyboard: there is no way back then, and every
+    // joint has the same chance.
+    Button2->setDefault(true);
     Image1 = new Picture(QStringLiteral("gamble_joint"), QSize(150, 110));
     Image2 = new Picture(QStringLiteral("gamble_joint"), QSize(150, 110));
     Image3 = new Picture(QStringLiteral("gamble_joint"), QSize(150, 110));
@@ -308,7 +321,7 @@ void TForm22::showstage(bool joints)
     if (joints)
         Image1->setFocus();
     else
-        Button1->setFocus();
+        Button2->setFocus();
 }
 
 void TForm22::Button2Click()

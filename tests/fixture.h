@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -13,6 +14,10 @@
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QPoint& at, std::ostream* out) { *out << '(' << at.x() << ", " << at.y() << ')'; }
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << '(' << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+}
 
 // What the fake desktop recorded, and what it answers.
 struct Fakes {

@@ -44,6 +44,62 @@ TEST_F(HelpTest, TheKnownProblemsEndWithWhereToWrite)
     EXPECT_EQ(lines.last(), QStringLiteral("problem please send a mail to scores@example.org"));
 }
 
+// The lines each window quotes stand together, in their order, with no blank
+// line between them, and the text after them goes on at once.
+TEST_F(HelpTest, QuotedLinesFollowEachOther)
+{
+    enum Where { Start, End, Anywhere, Whole };
+    struct Case {
+        const char* window;
+        Memo* memo;
+        Where where;
+        QStringList run;
+    };
+    const Case cases[] = {
+        {"introduction", Form16->Memo2, Start,
+         {"General Introduction:", "The main aim is simply to get a big sum of money in a short time.",
+          "Means: You buy, sell & grow up marihuana!", "8 rules you should know:"}},
+        {"introduction", Form16->Memo2, End,
+         {"That is it. If you read this, you should make a new highscore.", "There is also in-game help.", "enjoy."}},
+        {"Einführung", Form16->Memo1, Start, {"Generelle Einführung:"}},
+        {"known problems", Form26->Memo1, Start, {"GHV 2", "Known bugs:"}},
+        {"known problems", Form26->Memo1, End,
+         {"That are all bugs I know. If there is any further", "problem please send a mail to scores@example.org"}},
+        {"important", Form40->Memo1, Start, {"Important :", ""}},
+        {"credits", Form3->Memo1, Start, {"Grasshaven 2"}},
+        {"credits", Form3->Memo1, Anywhere,
+         {"other importancies:", " 1. Smoking can cause cancer.", " 2. GHV 2 does not want you to smoke marihuana.",
+          " 3. Marihuana might be illegal in your country. Do not forget that.",
+          " 4. Never ever abuse one of these drugs :", "     Heroin, Cocaine, Crack, chemical drugs, glue.",
+          " 5. Do not smoke marihuana all day long."}},
+        {"how to sell", Form36->Memo1, Whole,
+         {"All dopes have different qualities.", "Click DOPE FACTS to ", "get an approximate value.", "",
+          "Give mass discount:", "for example", "10     Gulden  :=  ca. 1g average dope",
+          "100   Gulden  :=  ca. 14g average dope", "1000 Gulden  :=  ca. 200g average dope"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window << ": " << c.run.first().toStdString());
+        const QStringList lines = c.memo->lines();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i + c.run.size() <= lines.size() && at < 0; ++i)
+            if (lines.mid(i, c.run.size()) == c.run)
+                at = i;
+        if (at < 0) {
+            ADD_FAILURE() << "not together in:\n" << lines.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        const qsizetype after = at + c.run.size();
+        if (c.where == Start || c.where == Whole) {
+            EXPECT_EQ(at, 0);
+        }
+        if (c.where == End || c.where == Whole) {
+            EXPECT_EQ(after, lines.size());
+        } else {
+            EXPECT_FALSE(lines.value(after).trimmed().isEmpty()) << "a blank line follows";
+        }
+    }
+}
+
 TEST_F(HelpTest, ImportantSaysWhatTheGameIsNot)
 {
     const QStringList lines = Form40->Memo1->lines();

@@ -5,6 +5,7 @@
 #include "tests/realwindows.h"
 #include "ui/platform.h"
 #include <QCursor>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -70,4 +71,56 @@ TEST_F(RealWindowsMessageBox, OkLiesUnderTheAutoCursorAtAnyLength)
         EXPECT_TRUE(clicked);
         EXPECT_FALSE(missed) << "the click at the auto cursor's spot did not close the box";
     }
+}
+
+// A word with no place to break it (a folder's name in "Saved as : ...") is
+// shown whole: the box grows to hold it, up to the screen's width, and a word
+// wider than the screen breaks where the box ends. Every line of the text
+// fits in the box's text area, so nothing is cut at either edge.
+TEST_F(RealWindowsMessageBox, ALongWordIsShownWhole)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QString folder = QStringLiteral("HerbHustleScoresFromTheLongSummerOfTwentyTwentySixKeptForMyGrandchildren_2026abc");
+    ASSERT_EQ(folder.size(), 80);
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"a folder name of 80 letters", QStringLiteral("Saved as : /home/player/") + folder + QStringLiteral("/bonus.jpg")},
+        {"a word wider than the screen", QStringLiteral("Saved as : ") + QStringLiteral("Zwölfhundertvierundachtzig").repeated(30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* box = nullptr;
+            waitFor([&] {
+                box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                return box && box->isVisible() && box->windowHandle()->isExposed();
+            }, "the message box");
+            if (!box)
+                return;
+            seen = true;
+            auto* label = box->findChild<QLabel*>();
+            ASSERT_NE(label, nullptr);
+            // The whole text is there, whatever break points it was given.
+            QString shown = label->text();
+            shown.remove(QChar(0x200B));
+            EXPECT_EQ(shown, c.text);
+            // What the label draws, laid out as it lays it out, fits inside it.
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 100000), Qt::AlignCenter | Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), label->width()) << "the text is cut at its sides";
+            EXPECT_LE(needed.height(), label->height()) << "the text is cut at its top and bottom";
+            EXPECT_TRUE(box->rect().contains(label->geometry()));
+            EXPECT_TRUE(screen.contains(box->frameGeometry()));
+            snap(QStringLiteral("message-box-long-word-%1").arg(c.text.size()));
+            box->accept();
+        });
+        qtPlatform().showmessage(c.text);
+        EXPECT_TRUE(seen);
+    }
+    // The second word is really wider than the screen.
+    EXPECT_GT(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Zwölfhundertvierundachtzig").repeated(30)),
+              screen.width());
 }

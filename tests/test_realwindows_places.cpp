@@ -117,3 +117,100 @@ TEST_F(RealWindowsPlaces, AHiddenWindowLetsGoOfItsPixelsAndComesBackWhole)
     EXPECT_TRUE(Form8->isVisible());
     Form8->hide();
 }
+
+// Last of all: Xlib defines names (Button1, Button2) that the game's windows use.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+// A window as the display shows it: where its frame stands (with the title bar
+// a desktop puts on it; bare Xvfb puts none), where its own area stands, and
+// whether it is maximised. Read over a connection of its own, from the display
+// itself: Qt's own record of a window's place may lag behind it.
+using Look = std::tuple<QRect, QRect, bool>;
+Look lookOnTheDisplay(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(display, window, &attributes)
+        || !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return {};
+    const QRect area(x, y, attributes.width, attributes.height);
+    auto property = [&](const char* name, Atom type) {
+        QList<long> values;
+        Atom actual = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &actual,
+                               &format, &items, &after, &data) == Success && data) {
+            if (format == 32)
+                for (unsigned long i = 0; i < items; ++i)
+                    values << reinterpret_cast<long*>(data)[i];
+            XFree(data);
+        }
+        return values;
+    };
+    const QList<long> extents = property("_NET_FRAME_EXTENTS", XA_CARDINAL); // left, right, top, bottom
+    const QRect frame = extents.size() == 4 ? area.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]))
+                                            : area;
+    const QList<long> state = property("_NET_WM_STATE", XA_ATOM);
+    const bool maximised = state.contains(long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)))
+                           && state.contains(long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)));
+    return {frame, area, maximised};
+}
+
+} // namespace
+
+// The backdrop wears one look, the one it has at the game's start: maximised,
+// its title bar on the screen. Put away with "Full Screen on/off" and brought
+// back, as often as the player likes, or brought to the front after a razzia,
+// it comes back the same.
+TEST_F(RealWindowsPlaces, TheBackdropLooksTheSameAfterFullScreenOffAndOn)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    // The display's pixels, as the looks are measured (Qt's own may be larger).
+    const QRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
+    // The look once the desktop has put the backdrop down: up, drawn, and
+    // the same for a while.
+    auto look = [&] {
+        Look last;
+        QElapsedTimer still;
+        still.start();
+        waitFor([&] {
+            if (!Form24->isVisible() || !Form24->windowHandle()->isExposed())
+                return false;
+            const Look now = lookOnTheDisplay(display, Window(Form24->winId()));
+            if (now != last) {
+                last = now;
+                still.restart();
+            }
+            return still.elapsed() > 300;
+        }, "the backdrop to settle");
+        return last;
+    };
+    Form24->showbackdrop(); // as "PLAY" does
+    Form2->centreOnScreen();
+    Form2->show();
+    const Look atStart = look();
+    EXPECT_TRUE(std::get<2>(atStart)) << "not maximised";
+    EXPECT_TRUE(screen.contains(std::get<0>(atStart))) << "the title bar is off the screen";
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(time);
+        if (time < 3) {
+            Form2->FullScreenonoff1Click(); // off
+            ASSERT_TRUE(waitFor([] { return !Form24->testAttribute(Qt::WA_WState_Created); }, "the backdrop to go"));
+            Form2->FullScreenonoff1Click(); // on
+        } else {
+            // After a razzia it comes to the front at once, on the native window it had.
+            Form24->hide();
+            Form24->showbackdrop();
+        }
+        EXPECT_EQ(look(), atStart);
+    }
+    Form24->hide();
+    XCloseDisplay(display);
+}

@@ -2,6 +2,7 @@
 // playing, the logo in mid-swing, the bonus picture, the pause picture and
 // the help windows, each photographed into build/screenshots/.
 #include "core/gamestate.h"
+#include "core/random.h"
 #include "tests/realwindows.h"
 #include "ui/bonus.h"
 #include "ui/controls.h"
@@ -117,6 +118,55 @@ TEST_F(RealWindowsPresentation, ANewCaptionIsOnTheDisplayAtOnceInBothItsProperti
                 QThread::msleep(10);
             EXPECT_EQ(captionOnTheDisplay(other, window->winId()), QStringList({caption, caption}));
         }
+    }
+    Form5->hide();
+    XCloseDisplay(other);
+}
+
+// The two empty rows of the caption table leave the title bar empty: no name
+// of the program's own stands in for them, also when a window comes up again
+// on a native window made anew.
+TEST_F(RealWindowsPresentation, AnEmptyCaptionIsEmptyOnTheDisplay)
+{
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    Form5->show();
+    run(200);
+    const QList<QWidget*> windows{Form2, Form5};
+    auto showsOnTheDisplay = [&](const QString& caption, const char* when) {
+        for (QWidget* window : windows) {
+            QElapsedTimer waited;
+            waited.start();
+            while (captionOnTheDisplay(other, window->winId()) != QStringList({caption, caption})
+                   && waited.elapsed() < 1000) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            EXPECT_EQ(captionOnTheDisplay(other, window->winId()), QStringList({caption, caption}))
+                << when << (window == Form2 ? ", the main window" : ", the grow window");
+        }
+    };
+    for (int row : {12, 72}) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(captionrow(row), QString());
+        showcaption(Form2, captionrow(1));
+        showcaption(Form5, captionrow(1));
+        showsOnTheDisplay(captionrow(1), "before");
+        // Both draws of the day come from the same clock: both windows get the row.
+        fakes().msSinceMidnight = seedWhere([row] { return Random(90) + 1 == row; });
+        Form2->captionchanger();
+        EXPECT_EQ(game.captionPick, row);
+        showsOnTheDisplay(QString(), "drawn");
+        // Put away, each window lets go of its native window; shown again, it has a new one.
+        for (QWidget* window : windows)
+            window->hide();
+        ASSERT_TRUE(waitFor([&] { return !Form2->testAttribute(Qt::WA_WState_Created)
+                                         && !Form5->testAttribute(Qt::WA_WState_Created); },
+                            "the hidden windows to let go"));
+        for (QWidget* window : windows)
+            window->show();
+        ASSERT_TRUE(waitFor(allDrawn, "the windows to come back"));
+        showsOnTheDisplay(QString(), "shown again");
     }
     Form5->hide();
     XCloseDisplay(other);

@@ -155,6 +155,71 @@ TEST_F(SpecialsTest, ASpecialsDayCountsBeforeTheNextDawn)
     }
 }
 
+// The day's account closes on Return, and the special comes right after it: a
+// Return pressed twice, or held, goes on into the special's window. There it
+// decides nothing that costs the player, whatever the special offers.
+TEST_F(SpecialsTest, AReturnLeftOverFromTheAccountDecidesNothing)
+{
+    struct Case {
+        const char* what;
+        uint8_t owns;
+        std::function<bool()> draws; // the day's draw and what it draws next
+        QDialog* window;
+    };
+    const Case cases[] = {
+        {"surprise joint", 0, [] { return Random(60) == 8; }, Form23},
+        {"gamble", 0, [] { return Random(60) == 14 && (Random(7), Random(3) == 1); }, Form22},
+        {"gamble lost", 0, [] { return Random(60) == 15 && (Random(7), Random(3) != 1); }, Form22},
+        {"sheep to buy", 0, [] { return Random(60) == 17 && Random(40) < 3; }, Form37},
+        {"sheep to sell", 1, [] { return Random(60) == 30; }, Form37},
+    };
+    // Return, where the keyboard is, as the player's keyboard sends it to the
+    // window the desktop has made active.
+    auto returnKey = [](QDialog* window) {
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            QApplication::processEvents();
+        }
+        QWidget* keyboard = QApplication::focusWidget();
+        ASSERT_NE(keyboard, nullptr);
+        ASSERT_EQ(keyboard->window(), window) << "the keyboard is elsewhere";
+        pressKey(keyboard, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.daysLeft = 20;
+        game.money = 500;
+        game.ownsSheep = c.owns;
+        StrainCatalogue[1].stock = 12;
+        script(Form7, [] { Form7->Button2Click(); });
+        script(Form14, [&] {
+            returnKey(Form14);
+            EXPECT_FALSE(Form14->isVisible());
+            seedWhere(c.draws);
+        });
+        bool came = false;
+        script(c.window, [&] {
+            came = true;
+            fakes().messages.clear();
+            const auto before = std::tuple(game.money, game.daysLeft, game.ownsSheep, StrainCatalogue[1].stock);
+            // Once, twice, held: as many Returns as the window stays for.
+            for (int press = 0; press < 3 && c.window->isVisible(); ++press) {
+                returnKey(c.window);
+                EXPECT_EQ(std::tuple(game.money, game.daysLeft, game.ownsSheep, StrainCatalogue[1].stock), before)
+                    << "Return number " << press + 1;
+                EXPECT_TRUE(fakes().messages.isEmpty()) << "Return number " << press + 1;
+                EXPECT_TRUE(Form22->Label4->isHidden()) << "the joints are up";
+            }
+            if (c.window->isVisible()) // the surprise waits for an answer; Escape lets it go
+                pressKey(c.window, Qt::Key_Escape);
+        });
+        Form2->Button1Click();
+        EXPECT_TRUE(came);
+        EXPECT_EQ(game.ownsSheep, c.owns);
+        EXPECT_EQ(StrainCatalogue[1].stock, 12);
+    }
+}
+
 TEST_F(SpecialsTest, TheTimeHolesMoveTheShopByOneDrawWhicheverTheChoice)
 {
     struct Case {
@@ -307,6 +372,8 @@ TEST_F(SpecialsTest, TheGambleWinsADayOrCostsTheStakeEvenIntoDebt)
 TEST_F(SpecialsTest, TheGambleIsPlayedWithTheKeysAlone)
 {
     script(Form22, [] {
+        EXPECT_EQ(Form22->focusWidget(), Form22->Button2); // "No gambling"
+        pressKey(Form22->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Form22->focusWidget(), Form22->Button1);
         pressKey(Form22->focusWidget(), Qt::Key_Return); // "Yes, gamble"
         EXPECT_EQ(Form22->focusWidget(), Form22->Image1);
@@ -354,9 +421,11 @@ TEST_F(SpecialsTest, TheSheepIsBoughtForTwentyNineAndSoldForItsOffer)
         script(Form37, [&] {
             EXPECT_EQ(game.timerHold, 1);
             memo = Form37->Memo1->lines().join(QLatin1Char('\n'));
-            if (c.yes)
-                pressKey(Form37->Button1, Qt::Key_Return); // the default answer is "Yes"
-            else
+            if (c.yes) {
+                EXPECT_EQ(Form37->focusWidget(), Form37->Button2); // the keyboard starts on "No"
+                pressKey(Form37->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                pressKey(Form37->focusWidget(), Qt::Key_Return); // "Yes"
+            } else
                 Form37->Button2->click();
         });
         if (c.owns)

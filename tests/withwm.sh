@@ -5,6 +5,10 @@
 set -eu
 wm=$1
 shift
+if ! command -v "$wm" > /dev/null 2>&1; then
+    echo "withwm: no window manager $wm (tools/setup.sh installs openbox)" >&2
+    exit 1
+fi
 "$wm" --sm-disable > /dev/null 2>&1 &
 wmpid=$!
 trap 'kill $wmpid 2>/dev/null || true' EXIT

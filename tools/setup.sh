@@ -6,7 +6,7 @@ packages="g++ cmake ninja-build qt6-base-dev libx11-dev libjpeg62-turbo-dev libg
 if [ "${1:-}" != play ]; then
     # tests, screenshots and the real-window checks
     packages="$packages xvfb xauth xdotool imagemagick"
-    # the same windows under a window manager, as on a desktop (minimise, frames)
+    # the real-window checks under a window manager (xprop tells when it is up)
     packages="$packages openbox x11-utils"
     # fuzz targets (clang's libFuzzer; llvm-symbolizer for readable reports)
     packages="$packages clang libclang-rt-14-dev llvm"

@@ -40,6 +40,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
     // Where the keyboard starts at every showing, when the window names it.
+    // The window itself starts it on no control: Return then presses nothing
+    // until the player has chosen a control.
     QWidget* keyboardStart = nullptr;
 
 private:

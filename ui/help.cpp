@@ -15,12 +15,9 @@ namespace {
 
 const char* const kEnglish[] = {
     "General Introduction:",
-    "",
     "The main aim is simply to get a big sum of money in a short time.",
     "Means: You buy, sell & grow up marihuana!",
-    "",
     "8 rules you should know:",
-    "",
     "1. Always keep enough Grass and Piece in your shop.",
     "2. Mass discount is important in illegal coffee-shops.",
     "3. Never disappoint your customers.",
@@ -39,12 +36,9 @@ const char* const kEnglish[] = {
 
 const char* const kGerman[] = {
     "Generelle Einführung:",
-    "",
     "Das Ziel ist einfach: in kurzer Zeit eine große Summe Geld verdienen.",
     "Das heißt: Du kaufst, verkaufst und ziehst Marihuana!",
-    "",
     "8 Regeln, die du kennen solltest:",
-    "",
     "1. Hab immer genug Grass und Piece im Laden.",
     "2. Mengenrabatt ist wichtig in illegalen Coffeeshops.",
     "3. Enttäusche nie deine Kunden.",
@@ -92,9 +86,7 @@ const char* const kNotes[] = {
 
 const char* const kKnownProblems[] = {
     "GHV 2",
-    "",
     "Known bugs:",
-    "",
     "- A still picture instead of the animation in the main window means",
     "  that the file ghv.avi is missing from the game folder or damaged.",
     "  Put a good copy of ghv.avi back into the game folder.",
@@ -143,7 +135,7 @@ template <size_t N> QStringList linesOf(const char* const (&lines)[N])
 
 TForm3::TForm3() : GameWindow(QStringLiteral("Credits"))
 {
-    Memo1 = fittedMemo(linesOf(kCredits) << QString() << linesOf(kNotes));
+    Memo1 = fittedMemo(linesOf(kCredits) << linesOf(kNotes));
     Image1 = new Picture(QStringLiteral("credits"), QSize(140, 140));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -153,6 +145,8 @@ TForm3::TForm3() : GameWindow(QStringLiteral("Credits"))
     grid->addWidget(Memo1, 0, 1);
 }
 
+// However the credits close, a box says goodbye. Ours carries the game's own
+// freeware notice instead of standing there empty.
 void TForm3::FormClose()
 {
     showmessage(QStringLiteral("HerbHustle is freeware: free to play and to give away, without add-ons or advertising.\n"
@@ -200,7 +194,7 @@ TForm36::TForm36() : GameWindow(QStringLiteral("How to sell"))
     Memo1 = new Memo;
     for (const char* line : {"All dopes have different qualities.", "Click DOPE FACTS to ", "get an approximate value.",
                              "", "Give mass discount:", "for example", "10     Gulden  :=  ca. 1g average dope",
-                             "100   Gulden  :=  ca. 14g average dope", "1000 Gulden  :=  ca. 200g average dope", ""})
+                             "100   Gulden  :=  ca. 14g average dope", "1000 Gulden  :=  ca. 200g average dope"})
         Memo1->add(QString::fromLatin1(line));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setFixedSize(290, 220);

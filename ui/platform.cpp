@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <algorithm>
 
@@ -42,12 +43,56 @@ QPoint cursorSpot(const QRect& desk)
     return {desk.x() + desk.width() / 2, desk.y() + desk.height() / 2 + desk.height() / 30};
 }
 
+// The pieces of `text` that must stay on one line: from one place where a
+// line may break to the next (the breaks a label's word wrap takes), without
+// the blanks around them.
+template <class Visit> void eachunbreakable(const QString& text, Visit visit)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype to = breaks.toNextBoundary(); to > from; from = to, to = breaks.toNextBoundary())
+        visit(from, to);
+}
+
+// How wide the widest unbreakable piece of `text` is.
+int widestunbreakable(const QString& text, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    eachunbreakable(text, [&](qsizetype from, qsizetype to) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(from, to - from).trimmed()));
+    });
+    return widest;
+}
+
+// `text` with a break point (an invisible zero-width space) between every two
+// letters of each piece wider than `width`, so that word wrap breaks such a
+// piece where the line is full instead of letting it run out of the box.
+QString breakableanywhere(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString out;
+    eachunbreakable(text, [&](qsizetype from, qsizetype to) {
+        const QString piece = text.mid(from, to - from);
+        if (metrics.horizontalAdvance(piece.trimmed()) <= width) {
+            out += piece;
+            return;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, piece);
+        qsizetype at = 0;
+        for (qsizetype next = letters.toNextBoundary(); next > at; at = next, next = letters.toNextBoundary()) {
+            if (at > 0 && !piece[at - 1].isSpace() && !piece[at].isSpace())
+                out += QChar(0x200B);
+            out += piece.mid(at, next - at);
+        }
+    });
+    return out;
+}
+
 // The game's message box: the text over one OK button, the box centred on the
 // screen and the button laid out so that the auto cursor's spot lies on it,
 // however long the text is.
 class MessageBox : public QDialog {
 public:
-    MessageBox(const QString& text, QWidget* parent) : QDialog(parent)
+    MessageBox(const QString& text, QWidget* parent) : QDialog(parent), text(text)
     {
         setObjectName(QStringLiteral("messageBox"));
         setWindowTitle(QStringLiteral("HerbHustle"));
@@ -72,8 +117,16 @@ public:
         const QRect desk = screen->geometry();
         const QPoint spot = cursorSpot(desk);
         const int margin = 18, gap = 14;
-        const int textWidth = std::clamp(label->fontMetrics().horizontalAdvance(label->text()) + 8, 220,
-                                         std::min(460, desk.width() - 4 * margin));
+        // A short text takes a box of its own width, a long one wraps at 460
+        // pixels; a word that cannot break (a long folder name) widens the box
+        // to hold it whole, up to the screen's width, and breaks where the box
+        // ends beyond that.
+        const QFontMetrics metrics = label->fontMetrics();
+        const int most = std::max(desk.width() - 4 * margin, 1);
+        const int widestWord = widestunbreakable(text, metrics) + 8;
+        const int textWidth = std::min(
+            std::max({std::min(metrics.horizontalAdvance(text) + 8, 460), widestWord, 220}), most);
+        label->setText(widestWord > textWidth ? breakableanywhere(text, metrics, textWidth - 8) : text);
         const int textHeight = label->heightForWidth(textWidth);
         const QSize button = ok->sizeHint().expandedTo(QSize(96, 30));
         const int width = textWidth + 2 * margin;
@@ -104,6 +157,7 @@ protected:
     }
 
 private:
+    const QString text;
     QLabel* label;
     QPushButton* ok;
 };

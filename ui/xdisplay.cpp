@@ -2,7 +2,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>
-#include <X11/Xlib.h> // after Qt: it defines names Qt uses
+#include <X11/Xatom.h> // after Qt: Xlib defines names Qt uses
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
@@ -31,6 +32,41 @@ bool likeRGB32(Display* display, const Visual* visual, int depth)
     return found;
 }
 
+// An empty caption goes to the display as it is, in both properties. Qt puts
+// the program's name in the title bar instead: it never leaves a title empty.
+void writeemptycaption(Display* display, QWidget* window)
+{
+    static const unsigned char nothing[1] = {0};
+    const Window target = Window(window->winId());
+    XChangeProperty(display, target, XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace, nothing, 0);
+    XChangeProperty(display, target, XA_WM_NAME, XA_STRING, 8, PropModeReplace, nothing, 0);
+}
+
+// Qt writes a window's caption anew whenever it makes the window's native
+// window (a window put away lets go of its own, and showing it again makes
+// one): each showing of a window with an empty caption writes it empty again,
+// before the desktop puts the window up.
+class EmptyCaptionKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            Display* display = xdisplay();
+            if (display && window->isWindow() && window->windowTitle().isEmpty()
+                && window->testAttribute(Qt::WA_WState_Created)) {
+                writeemptycaption(display, window);
+                XFlush(display);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void showcaption(QWidget* window, const QString& caption)
@@ -38,13 +74,21 @@ void showcaption(QWidget* window, const QString& caption)
     if (window->windowTitle() == caption)
         return;
     window->setWindowTitle(caption);
+    Display* display = xdisplay();
+    if (!display)
+        return;
+    if (caption.isEmpty()) {
+        static EmptyCaptionKeeper* keeper = new EmptyCaptionKeeper(qGuiApp);
+        window->installEventFilter(keeper); // once: installing it again changes nothing
+    }
     if (!window->testAttribute(Qt::WA_WState_Created))
         return; // no native window yet: it takes the caption when it is made
+    if (caption.isEmpty())
+        writeemptycaption(display, window);
     // Qt sends one of the two properties at once and leaves the other waiting
     // in Xlib's queue until its next request; the display's answer to the first
     // would wake the game, only for it to send the second and wake again.
-    if (Display* display = xdisplay())
-        XFlush(display);
+    XFlush(display);
 }
 
 bool displaykeepspictures()
