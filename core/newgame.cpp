@@ -97,12 +97,13 @@ void TForm1::restarter()
     game.day5EventDone = 0;
     game.day15EventDone = 0;
     game.ownsSheep = 0;
+    // A new game needs every window: the launcher waits for them before it
+    // sets one up.
+    Q_ASSERT(Form2 && Form43);
     // The logo's and the banner's clocks first play the ticks they missed
     // while their windows were hidden, so that they count from 0 from here.
-    if (Form2)
-        Form2->logoClock->catchup();
-    if (Form20)
-        Form20->bannerClock->catchup();
+    Form2->logoClock->catchup();
+    Form20->bannerClock->catchup();
     game.logoTick = 0;
     game.bannerTick = 0;
     game.customersTotal = 0;

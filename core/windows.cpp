@@ -76,21 +76,29 @@ void startwindows()
     showlauncher();
 }
 
+namespace {
+
+// Deletes the windows in reverse order and forgets every one of them. A window
+// another one has taken in as its child (the wardrobe) goes with its owner,
+// and the guard skips it then.
+template <typename... Window>
+void deleteInReverse(Window*&... windows)
+{
+    QList<QPointer<QWidget>> guarded{QPointer<QWidget>(windows)...};
+    for (qsizetype i = guarded.size() - 1; i >= 0; --i)
+        delete guarded[i].data();
+    ((windows = nullptr), ...);
+}
+
+} // namespace
+
 void destroywindows()
 {
-    // Reverse order; a window another one has taken in as its child (the
-    // wardrobe) goes with its owner, and the guard skips it then.
-    QWidget* const all[43] = {Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11,
-                              Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22,
-                              Form23, Form24, Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33,
-                              Form34, Form35, Form36, Form37, Form38, Form39, Form40, Form41, Form42, Form43};
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : all)
-        windows << QPointer<QWidget>(w);
-    for (qsizetype i = windows.size() - 1; i >= 0; --i)
-        delete windows[i].data();
-    Form1 = nullptr;
-    Form2 = nullptr; // the next createwindows() makes them all anew
+    // The next createwindows() makes them all anew.
+    deleteInReverse(Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13,
+                    Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24, Form25,
+                    Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form35, Form36, Form37,
+                    Form38, Form39, Form40, Form41, Form42, Form43);
 }
 
 void showlauncher()

@@ -84,8 +84,7 @@ void TForm11::FormHide()
 // Space or Return starts the run too, so a player without a mouse is not stuck here.
 void TForm11::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !Image3->isHidden()) {
+    if (isClickKey(event) && !Image3->isHidden()) {
         Image3Click();
         return;
     }

@@ -1,11 +1,11 @@
 // The day specials' windows: time accident, gamble, surprise joint, sheep and
 // the joint contest's intro.
 #pragma once
-#include "ui/controls.h"
 #include "ui/gamewindow.h"
 #include <cstdint>
 
 class Memo;
+class Picture;
 class QLabel;
 class QPushButton;
 class QTimer;

@@ -42,51 +42,9 @@ TForm5::TForm5() : GameWindow(QStringLiteral("Here we go..."))
     setNoCloseBox();
     setObjectName(QStringLiteral("growWindow"));
     Image1 = new Picture(QStringLiteral("grow_header"), QSize(440, 110));
-    CheckBox3 = new QCheckBox;
-    CheckBox1 = new QCheckBox;
-    CheckBox5 = new QCheckBox;
-    CheckBox2 = new QCheckBox;
-    CheckBox4 = new QCheckBox;
-    // Each box says its price, from the row a purchase charges.
-    for (const Equipment& e : equipment())
-        e.box->setText(QString::fromLatin1(e.name) + num(e.price) + QStringLiteral(" Gulden"));
-    Memo1 = new Memo;
-    Memo1->setEnabled(false);
-    Memo1->add(QStringLiteral("Grow Enhancers expire after harvest."));
-    Memo1->add(QStringLiteral("Sodium Lamps can blow."));
-    Memo1->add(QStringLiteral("Read the Grow Help !"));
-    Memo2 = new Memo;
-    Memo2->add(QStringLiteral("Grow Status:"));
-    for (Memo* m : {Memo1, Memo2}) {
-        m->setFixedHeight(62);
-        m->setLineWrapMode(QPlainTextEdit::NoWrap);
-        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m->setFocusPolicy(Qt::NoFocus);
-    }
-    setStatusColour(Qt::black);
-    Button1 = new QPushButton(QStringLiteral("Buy Equipment"));
-    Button1->setEnabled(false);
-    Button2 = new QPushButton(QStringLiteral("Leave your weed alone"));
-    Button3 = new QPushButton(QStringLiteral("Harvest Time !"));
-    Button3->setEnabled(false);
-    Button3->setObjectName(QStringLiteral("harvest"));
-    Button4 = new QPushButton(QStringLiteral("Grow History"));
-    Button5 = new QPushButton(QStringLiteral("Grow Help"));
-    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
-        b->setAutoDefault(false);
-
-    auto* shop = new QGroupBox(QStringLiteral("Grow Equipment"));
-    // Owned items stand ticked and dimmed: they cannot be given back.
-    shop->setStyleSheet(QStringLiteral("QGroupBox { color: #f6ead2; border: 1px solid #2b1d12; border-radius: 3px;"
-                                       " margin-top: 8px; padding-top: 6px; }"
-                                       " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
-                                       " QCheckBox:disabled { color: #c9b48d; }"));
-    auto* boxes = new QVBoxLayout(shop);
-    boxes->setSpacing(6);
-    for (QCheckBox* item : items())
-        boxes->addWidget(item);
-
+    QWidget* shop = makeEquipment();
+    makeMemos();
+    makeButtons();
     auto* side = new QVBoxLayout;
     side->addWidget(Button1);
     side->addStretch(1);
@@ -103,7 +61,69 @@ TForm5::TForm5() : GameWindow(QStringLiteral("Here we go..."))
     grid->addWidget(Memo2, 3, 0, 1, 2);
     grid->addWidget(Button3, 4, 0);
     grid->addWidget(Button2, 4, 1);
+    connectRules();
+}
 
+// The five pieces of equipment.
+QWidget* TForm5::makeEquipment()
+{
+    CheckBox3 = new QCheckBox;
+    CheckBox1 = new QCheckBox;
+    CheckBox5 = new QCheckBox;
+    CheckBox2 = new QCheckBox;
+    CheckBox4 = new QCheckBox;
+    // Each box says its price, from the row a purchase charges.
+    for (const Equipment& e : equipment())
+        e.box->setText(QString::fromLatin1(e.name) + num(e.price) + QStringLiteral(" Gulden"));
+    auto* shop = new QGroupBox(QStringLiteral("Grow Equipment"));
+    // Owned items stand ticked and dimmed: they cannot be given back.
+    shop->setStyleSheet(QStringLiteral("QGroupBox { color: #f6ead2; border: 1px solid #2b1d12; border-radius: 3px;"
+                                       " margin-top: 8px; padding-top: 6px; }"
+                                       " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+                                       " QCheckBox:disabled { color: #c9b48d; }"));
+    auto* boxes = new QVBoxLayout(shop);
+    boxes->setSpacing(6);
+    for (QCheckBox* item : items())
+        boxes->addWidget(item);
+    return shop;
+}
+
+// The hints and the crop's status.
+void TForm5::makeMemos()
+{
+    Memo1 = new Memo;
+    Memo1->setEnabled(false);
+    Memo1->add(QStringLiteral("Grow Enhancers expire after harvest."));
+    Memo1->add(QStringLiteral("Sodium Lamps can blow."));
+    Memo1->add(QStringLiteral("Read the Grow Help !"));
+    Memo2 = new Memo;
+    Memo2->add(QStringLiteral("Grow Status:"));
+    for (Memo* m : {Memo1, Memo2}) {
+        m->setFixedHeight(62);
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setFocusPolicy(Qt::NoFocus);
+    }
+    setStatusColour(Qt::black);
+}
+
+void TForm5::makeButtons()
+{
+    Button1 = new QPushButton(QStringLiteral("Buy Equipment"));
+    Button1->setEnabled(false);
+    Button2 = new QPushButton(QStringLiteral("Leave your weed alone"));
+    Button3 = new QPushButton(QStringLiteral("Harvest Time !"));
+    Button3->setEnabled(false);
+    Button3->setObjectName(QStringLiteral("harvest"));
+    Button4 = new QPushButton(QStringLiteral("Grow History"));
+    Button5 = new QPushButton(QStringLiteral("Grow Help"));
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
+        b->setAutoDefault(false);
+}
+
+void TForm5::connectRules()
+{
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);

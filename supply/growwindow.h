@@ -69,6 +69,12 @@ public:
     QPushButton* Button5;    // "Grow Help"
 
 private:
+    // The window is made in these steps (supply/growwindow.cpp).
+    QWidget* makeEquipment();
+    void makeMemos();
+    void makeButtons();
+    void connectRules();
+
     void setStatusColour(const QColor& ink);
     QColor statusInk;
 };
