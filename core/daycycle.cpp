@@ -35,6 +35,22 @@ void TForm2::Button1Click()
         return;
     }
 
+    serveCustomers();
+    dailyAccount();
+    addGuestsLine();
+    game.dayIncome = 0;
+    game.timerHold = 1;
+    gotspecial();
+    game.timerHold = 0;
+    newdawn();
+    captionchanger();
+    playvideo();
+}
+
+// The day's groups, one after another in the shop; the main window steps
+// aside for each visit.
+void TForm2::serveCustomers()
+{
     game.customersTotal += game.customersToday;
     if (game.customersToday > 0) {
         // This loop keeps its own counter: a routine it calls (filling the
@@ -64,8 +80,12 @@ void TForm2::Button1Click()
         autocentre();
         showmessage(QStringLiteral("Nobody came to your shop"));
     }
+}
 
-    // The daily account.
+// The daily account: half the takings go to the Mafia, the rising tax and the
+// services are charged, and what is left is added to the money.
+void TForm2::dailyAccount()
+{
     game.dayIncome = game.dayIncome / 2;
     const double risingTax = game.trainingMode == 1 ? 0 : std::fabs(IntNear((game.daysLeft - 30) / 2.1));
     Memo* account = Form14->Memo1;
@@ -83,8 +103,11 @@ void TForm2::Button1Click()
     Form14->centreOnScreen();
     showmodal(Form14);
     game.money += game.dayIncome;
+}
 
-    // The guests line: one X a visit.
+// The history's guests line: the day and one X a visit.
+void TForm2::addGuestsLine()
+{
     QString guests;
     if (game.daysLeft < 10)
         guests = QStringLiteral("0");
@@ -95,14 +118,6 @@ void TForm2::Button1Click()
     if (game.customersToday == 0 && game.daysLeft == 30)
         guests += QLatin1Char('X');
     Form8->Memo2->add(guests);
-
-    game.dayIncome = 0;
-    game.timerHold = 1;
-    gotspecial();
-    game.timerHold = 0;
-    newdawn();
-    captionchanger();
-    playvideo();
 }
 
 void TForm2::doomsday()

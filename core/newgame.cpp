@@ -89,17 +89,16 @@ void TForm1::inischreiber()
     }
 }
 
-void TForm1::restarter()
-{
-    inischreiber();
+namespace {
 
+// The game record as a new game starts it: no events yet, no sheep, no
+// equipment, 550 Gulden and the days to come.
+void freshRecord()
+{
     game.trainingMode = 0;
     game.day5EventDone = 0;
     game.day15EventDone = 0;
     game.ownsSheep = 0;
-    // A new game needs every window: the launcher waits for them before it
-    // sets one up.
-    Q_ASSERT(Form2 && Form43);
     // The logo's and the banner's clocks first play the ticks they missed
     // while their windows were hidden, so that they count from 0 from here.
     Form2->logoClock->catchup();
@@ -109,63 +108,70 @@ void TForm1::restarter()
     game.customersTotal = 0;
     game.gramsSoldTotal = 0;
     game.allowClose = 0;
-
-    Form30->ListBox1->clear();
-
     for (int& k : game.buyKinds)
         k = 0;
     game.newEntryMerged = 0;
     game.pendingScoreLine.clear();
-
     game.timerHold = 1;
+    game.razziaFrame = 0;
+    game.waterState = 0;
+    game.launcherTicks = 0;
+    game.customersToday = 0;
+    game.busted = 0;
+    game.money = 550;
+    game.daysLeft = 31;
+    game.recommendations = 0;
+    game.reputation = 0;
+    game.ownsGrowEnhancers = 0;
+    game.ownsSodiumLamp = 0;
+    game.ownsReflector = 0;
+    game.ownsAquasystem = 0;
+    game.ownsHothouse = 0;
+}
 
+// What the last game left in the windows: the histories, the contest's lines,
+// the equipment and the service ticks.
+void freshWindows()
+{
+    Form30->ListBox1->clear();
     Form11->Label2->setText(QStringLiteral("Time : 20"));
     Form11->Label3->setText(QStringLiteral("Price : 0"));
     Form11->Image3->show();
-
-    game.razziaFrame = 0;
-
     Form8->Memo2->clear();
     Form8->Memo1->clear();
     Form8->Memo1->add(QStringLiteral("-This is your Shops History. It might be helpful."));
     Form8->Memo1->add(QStringLiteral("-"));
     Form8->Memo3->clear();
     Form8->Memo3->add(QStringLiteral("-This is to check your grow status over the days."));
-
-    game.waterState = 0;
-    Randomize();
-    game.launcherTicks = 0;
-    game.customersToday = 0;
-    game.busted = 0;
-
-    thedopes();
-
-    game.money = 550;
-    game.daysLeft = 31;
-    game.recommendations = 0;
-    game.reputation = 0;
-
-    game.ownsGrowEnhancers = 0;
-    game.ownsSodiumLamp = 0;
-    game.ownsReflector = 0;
-    game.ownsAquasystem = 0;
-    game.ownsHothouse = 0;
     for (QCheckBox* item : Form5->items()) {
         item->setChecked(false);
         item->setEnabled(true);
     }
     for (QCheckBox* service : Form2->serviceBoxes)
         service->setChecked(false);
+    Form41->Timer2->stop();
+    Form41->introRunning = 0;
+}
 
+} // namespace
+
+void TForm1::restarter()
+{
+    inischreiber();
+    // A new game needs every window: the launcher waits for them before it
+    // sets one up.
+    Q_ASSERT(Form2 && Form43);
+    freshRecord();
+    freshWindows();
+    // The new game's luck: the catalogue, the crop, the first prices and the
+    // first new dawn.
+    Randomize();
+    thedopes();
     Form2->newharvest();
     Form2->setthedaysprices();
     Form2->hidebuyin();
     Form2->hideservice();
     Form2->newdawn();
-
     Form2->Button10->setEnabled(false);
     Form2->Button1->setEnabled(false);
-
-    Form41->Timer2->stop();
-    Form41->introRunning = 0;
 }

@@ -207,6 +207,40 @@ QWidget* TForm2::makeBuyPanel()
     ListBox::scrollTogether({ListBox1, ListBox2, ListBox3});
     ListBox2->setFixedWidth(56);
     ListBox3->setFixedWidth(56);
+    Edit1 = label(QStringLiteral("You wanna buy (per 100g)"));
+    SpinEdit1 = new StepBox;
+    SpinEdit1->setRange(0, 500);
+    SpinEdit1->setFixedWidth(80);
+    Edit2 = label(QStringLiteral("This will cost you"));
+    Edit3 = valueField(80);
+    Button6 = new QPushButton(QStringLiteral("Buy that"));
+    Button11 = new QPushButton(QStringLiteral("Dope Facts"));
+
+    auto* lists = new QHBoxLayout;
+    lists->setSpacing(2);
+    lists->addLayout(makeBuyIcons());
+    lists->addWidget(ListBox1, 1);
+    lists->addWidget(ListBox2);
+    lists->addWidget(ListBox3);
+    auto* order = new QGridLayout;
+    order->addWidget(Edit1, 0, 0);
+    order->addWidget(SpinEdit1, 0, 1);
+    order->addWidget(Button6, 0, 2);
+    order->addWidget(Edit2, 1, 0);
+    order->addWidget(Edit3, 1, 1);
+    order->addWidget(Button11, 1, 2);
+    auto* buy = new QVBoxLayout(buyPanel);
+    buy->setContentsMargins(0, 0, 0, 0);
+    buy->setSpacing(4);
+    buy->addWidget(TabControl1);
+    buy->addLayout(lists, 1);
+    buy->addLayout(order);
+    return buyPanel;
+}
+
+// The Grass and Piece marks beside the first four rows of the kinds.
+QLayout* TForm2::makeBuyIcons()
+{
     for (int i = 0; i < 4; ++i) {
         grassIcons[i] = new Picture(QStringLiteral("icon_grass"), QSize(18, 18));
         pieceIcons[i] = new Picture(QStringLiteral("icon_piece"), QSize(18, 18));
@@ -230,35 +264,7 @@ QWidget* TForm2::makeBuyPanel()
         icons->setRowMinimumHeight(i, 20);
     }
     icons->setRowStretch(4, 1);
-    Edit1 = label(QStringLiteral("You wanna buy (per 100g)"));
-    SpinEdit1 = new StepBox;
-    SpinEdit1->setRange(0, 500);
-    SpinEdit1->setFixedWidth(80);
-    Edit2 = label(QStringLiteral("This will cost you"));
-    Edit3 = valueField(80);
-    Button6 = new QPushButton(QStringLiteral("Buy that"));
-    Button11 = new QPushButton(QStringLiteral("Dope Facts"));
-
-    auto* lists = new QHBoxLayout;
-    lists->setSpacing(2);
-    lists->addLayout(icons);
-    lists->addWidget(ListBox1, 1);
-    lists->addWidget(ListBox2);
-    lists->addWidget(ListBox3);
-    auto* order = new QGridLayout;
-    order->addWidget(Edit1, 0, 0);
-    order->addWidget(SpinEdit1, 0, 1);
-    order->addWidget(Button6, 0, 2);
-    order->addWidget(Edit2, 1, 0);
-    order->addWidget(Edit3, 1, 1);
-    order->addWidget(Button11, 1, 2);
-    auto* buy = new QVBoxLayout(buyPanel);
-    buy->setContentsMargins(0, 0, 0, 0);
-    buy->setSpacing(4);
-    buy->addWidget(TabControl1);
-    buy->addLayout(lists, 1);
-    buy->addLayout(order);
-    return buyPanel;
+    return icons;
 }
 
 // The service panel.

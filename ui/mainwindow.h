@@ -31,6 +31,9 @@ public:
 
     // --- day cycle (core/daycycle.cpp)
     void Button1Click();      // "Begin Day"
+    void serveCustomers();
+    void dailyAccount();
+    void addGuestsLine();
     void newdawn();
     void checkifdoomsday();
     void doomsday();
@@ -221,6 +224,7 @@ private:
     QLayout* makeStateFields();
     QWidget* makeMiddle();       // the animation area with the two panels
     QWidget* makeBuyPanel();
+    QLayout* makeBuyIcons();
     QWidget* makeServicePanel();
     QLayout* makeButtons();
     void connectRules();

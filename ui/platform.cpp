@@ -231,13 +231,12 @@ void afterthisevent(QObject* owner, std::function<void()> show)
     QMetaObject::invokeMethod(owner, std::move(show), Qt::QueuedConnection);
 }
 
-QString longtimetext(const QLocale& locale, const QTime& time)
+namespace {
+
+// The locale's long time format with every unquoted run of 't' (the zone)
+// turned into `mark`, quoted so that the locale writes it as it stands.
+QString markedZone(const QString& format, QChar mark)
 {
-    // Every unquoted run of 't' (the zone) becomes a mark of our own, quoted
-    // so that the locale writes it as it stands; the mark then goes together
-    // with the brackets around it or the separator before it.
-    const QChar mark(0xE000);
-    const QString format = locale.timeFormat(QLocale::LongFormat);
     QString marked;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
@@ -252,7 +251,13 @@ QString longtimetext(const QLocale& locale, const QTime& time)
         }
         marked += c;
     }
-    QString text = locale.toString(time, marked);
+    return marked;
+}
+
+// The text with each mark taken out together with the brackets around it or
+// the separator before it.
+QString withoutMarks(QString text, QChar mark)
+{
     for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at)) {
         // The mark, with the brackets around it where it stands in a pair...
         qsizetype from = at, to = at + 1;
@@ -278,7 +283,12 @@ QString longtimetext(const QLocale& locale, const QTime& time)
         text.replace(from, to - from, QLatin1Char(' '));
         at = from + 1;
     }
-    // Runs of blanks become one.
+    return text;
+}
+
+// Runs of blanks become one.
+QString singleBlanks(const QString& text)
+{
     QString single;
     single.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -292,6 +302,14 @@ QString longtimetext(const QLocale& locale, const QTime& time)
             single += text[i];
         }
     }
-    text = single;
-    return text.trimmed();
+    return single;
+}
+
+} // namespace
+
+QString longtimetext(const QLocale& locale, const QTime& time)
+{
+    const QChar mark(0xE000);
+    const QString text = locale.toString(time, markedZone(locale.timeFormat(QLocale::LongFormat), mark));
+    return singleBlanks(withoutMarks(text, mark)).trimmed();
 }
