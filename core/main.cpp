@@ -1,4 +1,4 @@
-#include "scores/tablefile.h"
+#include "core/gamefiles.h"
 #include "ui/forms.h"
 #include <QApplication>
 

@@ -1,4 +1,5 @@
 // A new game: the full reset of state, catalogue and windows, and the settings file.
+#include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "core/launcher.h"
 #include "core/random.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -80,12 +80,11 @@ void TForm1::inischreiber()
         bytes += line;
         bytes += "\r\n";
     }
-    QSaveFile file(QStringLiteral("ghv2.ini"));
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && !settingsErrorShown) {
+    QString error;
+    if (!saveWhole(kSettingsFile, bytes, error, SaveTo::GameFolder) && !settingsErrorShown) {
         settingsErrorShown = true;
-        showmessage(QStringLiteral("Cannot write the settings file ghv2.ini: ") + file.errorString()
-                    + QStringLiteral("\nThe game goes on without it."));
+        showmessage(QStringLiteral("Cannot write the settings file %1: %2\nThe game goes on without it.")
+                        .arg(kSettingsFile, error));
     }
 }
 

@@ -1,6 +1,7 @@
 // The high-score table: reading, merging, sorting, showing and rewriting
 // "dontdel.res", and its window.
 #include "scores/highscore.h"
+#include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "scores/scoreline.h"
 #include "ui/controls.h"
@@ -240,7 +241,7 @@ void TForm13::hiloadin()
     const QByteArray bytes = tableBytes(kept);
     bool saved = false;
     if (mayWrite)
-        saved = (file.how == TableRead::Read && file.bytes == bytes) || saveWhole(kScoreTableFile, bytes, error);
+        saved = (file.how == TableRead::Read && file.bytes == bytes) || saveWhole(kScoreTableFile, bytes, error, SaveTo::GameFolder);
 
     QString problem;
     if (file.how == TableRead::Unreadable)

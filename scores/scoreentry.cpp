@@ -1,6 +1,7 @@
 // The name entry of a new high score, the internet score offer with the coded
 // score file, and the name shown in it.
 #include "scores/scoreentry.h"
+#include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "core/random.h"
@@ -13,7 +14,6 @@
 #include "ui/platform.h"
 #include "ui/restingclock.h"
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,15 +93,6 @@ QString asTyped(const QString& text)
 qsizetype characters(const QString& text)
 {
     return text.toUcs4().size();
-}
-
-// Whether two names lead to the same file.
-bool sameFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
 // The 38 lines of the coded score file: the score in clear, the table's ten
@@ -297,15 +288,16 @@ void TForm21::Button2Click()
     if (target.isEmpty())
         return; // cancelled: no file, and the offer stays open
 
-    if (sameFile(target, kScoreTableFile)) {
-        showmessage(QStringLiteral("That is the high-score table itself. Please choose another name for the score file."));
+    const QString own = gameFileNamed(target);
+    if (!own.isEmpty()) {
+        showmessage(QStringLiteral("That is %1 itself. Please choose another name for the score file.").arg(own));
         return;
     }
     QByteArray bytes;
     for (const QString& line : scoreFileLines(oneLine(Form33->Edit1->text()), table))
         bytes += line.toUtf8() + "\r\n";
     QString error;
-    if (!saveWhole(target, bytes, error)) {
+    if (!saveWhole(target, bytes, error, SaveTo::AsNamed)) {
         showmessage(QStringLiteral("The score file %1 cannot be saved (%2).").arg(QDir::toNativeSeparators(target), error));
         return;
     }

@@ -1,9 +1,8 @@
 #include "scores/tablefile.h"
+#include "core/gamefiles.h"
 #include "scores/scoreline.h"
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -25,18 +24,6 @@ QByteArray encoded(const QString& name)
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// Why a thing on disk that is not a regular file cannot be read as one.
-QString notAFile(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe, not a file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
 }
 
 bool isCodeLetter(char c)
@@ -66,36 +53,11 @@ bool sameFile(const struct stat& a, const struct stat& b)
 TableBytes readTableFile(const QString& name)
 {
     TableBytes out;
-    const QByteArray path = encoded(name);
-    struct stat info {};
-    // Look before opening: opening a FIFO waits for a writer, and opening a
-    // device may do things of its own.
-    if (::stat(path.constData(), &info) != 0) {
-        const int code = errno;
-        struct stat link {};
-        if (code == ENOENT && ::lstat(path.constData(), &link) != 0)
-            return out; // Missing
-        out.how = TableRead::Unreadable;
-        out.problem = code == ENOENT ? QStringLiteral("it is a link to nothing") : systemError(code);
-        return out;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        out.how = TableRead::Unreadable;
-        out.problem = notAFile(info.st_mode);
-        return out;
-    }
-    // Never waiting, even if the file was swapped for something else meanwhile.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = openGameFile(name, out.problem);
     if (fd < 0) {
-        out.how = TableRead::Unreadable;
-        out.problem = systemError(errno);
-        return out;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        out.how = TableRead::Unreadable;
-        out.problem = notAFile(info.st_mode);
-        return out;
+        if (!out.problem.isEmpty())
+            out.how = TableRead::Unreadable;
+        return out; // or Missing
     }
     out.how = TableRead::Read;
     out.bytes.resize(kTableReadLimit + 1);
@@ -224,46 +186,4 @@ QString keepDamagedCopy(const QString& name, QString& error)
     }
     error = QStringLiteral("there are too many damaged copies beside it already");
     return {};
-}
-
-bool saveWhole(const QString& name, const QByteArray& bytes, QString& error)
-{
-    struct stat info {};
-    if (::stat(encoded(name).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        error = notAFile(info.st_mode);
-        return false;
-    }
-    QSaveFile file(name);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
-}
-
-QStringList removeSaveLeftovers()
-{
-    static const QSet<QString> ours = {kScoreTableFile, QStringLiteral("nistory.txt"), QStringLiteral("ghv2.ini")};
-    QStringList removed;
-    const QStringList names = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const qsizetype dot = name.size() - 7;
-        if (dot < 1 || name[dot] != QLatin1Char('.') || !ours.contains(name.left(dot)))
-            continue;
-        // Six letters of both cases, as a save names its temporary file. A
-        // suffix of one case only could be a word a player chose ("backup"):
-        // such a file stays, at the price of a rare leftover staying too.
-        bool letters = true, lower = false, upper = false;
-        for (QChar c : name.sliced(dot + 1)) {
-            letters = letters && c.unicode() < 128 && c.isLetter();
-            lower = lower || c.isLower();
-            upper = upper || c.isUpper();
-        }
-        if (!letters || !lower || !upper)
-            continue;
-        struct stat info {};
-        const QByteArray path = encoded(name);
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.constData()) == 0)
-            removed << name;
-    }
-    return removed;
 }

@@ -1,6 +1,6 @@
 // The high-score table on disk: reading "dontdel.res" without ever blocking,
-// making sense of a damaged copy without losing an entry, keeping a damaged
-// file aside, writing files whole, and tidying up after interrupted saves.
+// making sense of a damaged copy without losing an entry, and keeping a
+// damaged file aside. It is written whole by saveWhole (core/gamefiles.h).
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,8 +24,8 @@ struct TableBytes {
 };
 
 // Reads the first kTableReadLimit + 1 bytes of a file. Only a regular file is
-// opened, and never in a way that waits: a folder, a FIFO, a device or a link
-// to one of them "cannot be read" and is left as it is.
+// opened, and never in a way that waits: a link, a folder, a FIFO or a device
+// "cannot be read" and is left as it is.
 TableBytes readTableFile(const QString& name = kScoreTableFile);
 
 // What a table file's bytes hold.
@@ -57,13 +57,3 @@ QByteArray tableBytes(const QStringList& lines);
 // never overwritten). A copy of this very file kept earlier is used again.
 // Returns the copy's name, or an empty string with `error` saying why not.
 QString keepDamagedCopy(const QString& name, QString& error);
-
-// Writes a file whole: into a temporary file beside it, then renamed over it,
-// so that a crash or a full disk leaves the old file as it was. Anything in
-// the way that is not a regular file is refused. On failure `error` says why.
-bool saveWhole(const QString& name, const QByteArray& bytes, QString& error);
-
-// Removes what interrupted saves of our own files left in the working folder:
-// "dontdel.res.", "nistory.txt." or "ghv2.ini." followed by six letters, as
-// the temporary file of a save is named. Returns the names removed.
-QStringList removeSaveLeftovers();

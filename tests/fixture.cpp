@@ -50,7 +50,10 @@ void installFakes()
     p.msSinceMidnight = [] { return fakes().msSinceMidnight; };
     p.shortdate = [] { return fakes().shortDate; };
     p.longtime = [] { return fakes().longTime; };
-    p.savefilename = [](const QString&, const QString&) { return fakes().saveAnswer; };
+    // Answers as the real dialog does: a name typed without the suffix gets it.
+    p.savefilename = [](const QString&, const QString&, const QString& suffix) {
+        return withDefaultSuffix(fakes().saveAnswer, suffix);
+    };
 }
 
 void GameTest::SetUp()

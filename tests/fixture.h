@@ -32,7 +32,7 @@ struct Fakes {
     qint64 msSinceMidnight = 4242;
     QString shortDate = QStringLiteral("12.12.2026");
     QString longTime = QStringLiteral("14:52:01");
-    QString saveAnswer;                 // the save dialog's answer; empty = cancelled
+    QString saveAnswer;                 // what the player types in the save dialog; empty = cancelled
 };
 
 Fakes& fakes();

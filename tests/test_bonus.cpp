@@ -3,6 +3,7 @@
 #include "core/gamestate.h"
 #include "shop/shopwindow.h"
 #include "tests/fixture.h"
+#include "tests/scoretable.h"
 #include "ui/bonus.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
@@ -11,11 +12,17 @@
 #include "ui/platform.h"
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <unistd.h>
 
 namespace {
 
@@ -50,8 +57,75 @@ QByteArray storedBonusPicture()
 
 // Puts the platform's save dialog back as the fixture had it when the test ends.
 struct SaveDialogGuard {
-    std::function<QString(const QString&, const QString&)> saved = platform().savefilename;
+    std::function<QString(const QString&, const QString&, const QString&)> saved = platform().savefilename;
     ~SaveDialogGuard() { platform().savefilename = saved; }
+};
+
+// Plays Qt's real save dialog as a player does, from its own timer while the
+// dialog runs: types `typed` into the name field and presses Save; answers a
+// question about replacing a file with Yes or No (`replace`), and after a No
+// presses Cancel.
+class SaveDialogPlayer {
+public:
+    SaveDialogPlayer(const QString& typed, bool replace) : typed(typed), replace(replace)
+    {
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
+        timer.start(10);
+    }
+    QStringList questions; // every question the dialog asked
+    bool typedIn = false;
+
+private:
+    // Presses `button` once this timer's tick is over: a box it brings up
+    // runs its own loop, in which this timer must go on looking.
+    static void press(QAbstractButton* button)
+    {
+        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    }
+
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box == answered)
+                return;
+            answered = box;
+            questions << box->text();
+            press(box->button(replace ? QMessageBox::Yes : QMessageBox::No));
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return;
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!buttons)
+            return;
+        QAbstractButton *save = nullptr, *cancel = nullptr;
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                save = button;
+            else if (buttons->buttonRole(button) == QDialogButtonBox::RejectRole)
+                cancel = button;
+        }
+        if (!save || !cancel)
+            return;
+        if (!typedIn) {
+            typedIn = true;
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            press(save);
+        } else if (((!questions.isEmpty() && !replace) || clock.elapsed() > 5000) && !cancelled) {
+            cancelled = true;
+            press(cancel);
+        }
+    }
+
+    QString typed;
+    bool replace;
+    bool cancelled = false;
+    QObject* answered = nullptr;
+    QTimer timer;
+    QElapsedTimer clock;
 };
 
 } // namespace
@@ -115,12 +189,13 @@ TEST_F(BonusTest, TheStoredPictureIsABigJpeg)
 TEST_F(BonusTest, SavingWritesThePictureByteForByte)
 {
     SaveDialogGuard guard;
-    QString offered, filter;
+    QString offered, filter, suffix;
     QString answer;
-    platform().savefilename = [&](const QString& name, const QString& f) {
+    platform().savefilename = [&](const QString& name, const QString& f, const QString& s) {
         offered = name;
         filter = f;
-        return answer;
+        suffix = s;
+        return withDefaultSuffix(answer, s);
     };
     const QString here = folder.path();
     struct Case {
@@ -143,6 +218,7 @@ TEST_F(BonusTest, SavingWritesThePictureByteForByte)
         Form27->Button1->click();
         EXPECT_EQ(offered, QStringLiteral("weed.jpg"));
         EXPECT_EQ(filter, QStringLiteral("Bilddatei (*.jpg)"));
+        EXPECT_EQ(suffix, QStringLiteral("jpg"));
         QFile file(c.written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(c.written);
         EXPECT_EQ(file.readAll(), storedBonusPicture());
@@ -164,7 +240,7 @@ TEST_F(BonusTest, ACancelOrAFailureWritesNothingAndKeepsTheWindow)
     };
     ASSERT_TRUE(QDir(here).mkdir(QStringLiteral("pictures.jpg")));
     for (const QString& answer : cases) {
-        platform().savefilename = [&](const QString&, const QString&) { return answer; };
+        platform().savefilename = [&](const QString&, const QString&, const QString&) { return answer; };
         fakes().messages.clear();
         Form27->show();
         Form27->Button1Click();
@@ -187,7 +263,7 @@ TEST_F(BonusTest, TheWorkingFolderIsTheSameAfterTheSave)
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     // The dialog wanders off to another folder, as a real one may.
-    platform().savefilename = [&](const QString&, const QString&) {
+    platform().savefilename = [&](const QString&, const QString&, const QString&) {
         QDir::setCurrent(elsewhere.path());
         return elsewhere.path() + QStringLiteral("/weed.jpg");
     };
@@ -196,6 +272,128 @@ TEST_F(BonusTest, TheWorkingFolderIsTheSameAfterTheSave)
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_TRUE(QFile::exists(elsewhere.path() + QStringLiteral("/weed.jpg")));
     EXPECT_FALSE(QFile::exists(before + QStringLiteral("/weed.jpg")));
+}
+
+TEST(SaveDialogName, ANameTypedWithoutTheSuffixGetsIt)
+{
+    const struct {
+        const char* typed;
+        const char* suffix;
+        const char* named;
+    } cases[] = {
+        {"mine", "jpg", "mine.jpg"},
+        {"dot.", "jpg", "dot.jpg"},       // not "dot..jpg"
+        {"dots...", "jpg", "dots.jpg"},
+        {"mine.jpg", "jpg", "mine.jpg"},
+        {"mine.png", "jpg", "mine.png"},  // the player's own suffix stays
+        {"/home/a.b/mine", "jpg", "/home/a.b/mine.jpg"},
+        {"pics.d/dot.", "jpg", "pics.d/dot.jpg"},
+        {"...", "jpg", "..."},
+        {"", "jpg", ""},                  // cancelled
+        {"score", "", "score"},           // no suffix asked for: as typed
+        {"score.", "", "score."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withDefaultSuffix(QString::fromUtf8(c.typed), QString::fromLatin1(c.suffix)),
+                  QString::fromUtf8(c.named))
+            << c.typed;
+}
+
+// The real dialog adds the suffix to a name typed without it before it looks
+// for a file of that name, so it asks before it replaces a picture.
+TEST_F(BonusTest, TheRealDialogAsksBeforeReplacingAPictureTypedWithoutItsSuffix)
+{
+    SaveDialogGuard guard;
+    platform().savefilename = qtPlatform().savefilename;
+    const QString here = folder.path();
+    const QByteArray old = "an older picture of the player's";
+    const struct {
+        const char* typed;
+        const char* file;     // where the picture goes
+        bool there;           // a file of that name is there before
+        bool replace;         // the answer to the question, if one comes
+    } cases[] = {
+        {"mine", "mine.jpg", true, false},
+        {"mine", "mine.jpg", true, true},
+        {"dot.", "dot.jpg", true, false},
+        {"fresh", "fresh.jpg", false, false},
+        {"fresh.", "fresh.jpg", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.replace ? ", replaced" : ""));
+        const QString file = here + QLatin1Char('/') + QLatin1String(c.file);
+        QFile::remove(file);
+        if (c.there) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(old);
+        }
+        fakes().messages.clear();
+        Form27->show();
+        SaveDialogPlayer player(QString::fromLatin1(c.typed), c.replace);
+
+        Form27->Button1Click();
+
+        ASSERT_TRUE(player.typedIn) << "no save dialog came up";
+        if (c.there) {
+            ASSERT_EQ(player.questions.size(), 1);
+            EXPECT_TRUE(player.questions[0].contains(QLatin1String(c.file))) << player.questions[0].toStdString();
+        } else {
+            EXPECT_TRUE(player.questions.isEmpty());
+        }
+        const bool saved = !c.there || c.replace;
+        EXPECT_EQ(fileBytes(file), saved ? storedBonusPicture() : old);
+        EXPECT_EQ(fakes().messages,
+                  saved ? QStringList{QStringLiteral("Saved as : ") + file} : QStringList{});
+        EXPECT_EQ(Form27->isVisible(), !saved);
+        Form27->hide();
+    }
+    QStringList files = filesIn(here);
+    EXPECT_EQ(files, (QStringList{"dot.jpg", "fresh.jpg", "mine.jpg"})); // nothing else, such as "dot..jpg"
+}
+
+TEST_F(BonusTest, ThePictureIsNeverSavedOverTheGamesOwnFiles)
+{
+    writeTableFile(tensUpToHundred());
+    {
+        QFile clip(QStringLiteral("ghv.avi"));
+        ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+        clip.write("the clip");
+    }
+    const QStringList own{"dontdel.res", "ghv.avi", "ghv2.ini"};
+    QList<QByteArray> before;
+    for (const QString& name : own)
+        before << fileBytes(name);
+    // Other names for the same files: a link and a second name.
+    ASSERT_TRUE(QFile::link(QStringLiteral("dontdel.res"), QStringLiteral("table.jpg")));
+    ASSERT_EQ(::link("ghv.avi", "clip.jpg"), 0);
+    QDir().mkdir(QStringLiteral("sub"));
+    const struct {
+        QString answer;
+        const char* what;
+    } cases[] = {
+        {QStringLiteral("dontdel.res"), "the high-score table"},
+        {QStringLiteral("ghv.avi"), "the game's clip ghv.avi"},
+        {QStringLiteral("ghv2.ini"), "the game's settings file ghv2.ini"},
+        {QStringLiteral("./sub/../dontdel.res"), "the high-score table"},
+        {folder.filePath(QStringLiteral("ghv2.ini")), "the game's settings file ghv2.ini"},
+        {QStringLiteral("table.jpg"), "the high-score table"},
+        {QStringLiteral("clip.jpg"), "the game's clip ghv.avi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        fakes().messages.clear();
+        fakes().saveAnswer = c.answer;
+        Form27->show();
+        Form27->Button1Click();
+        EXPECT_TRUE(Form27->isVisible()); // the picture stays on offer
+        ASSERT_EQ(fakes().messages.size(), 1);
+        EXPECT_EQ(fakes().messages[0], QStringLiteral("That is %1 itself. Please choose another name for the picture.")
+                                           .arg(QLatin1String(c.what)));
+        for (qsizetype k = 0; k < own.size(); ++k)
+            EXPECT_EQ(fileBytes(own[k]), before[k]) << own[k].toStdString();
+        Form27->hide();
+    }
 }
 
 TEST_F(BonusTest, TheTrainingWordTypedSmallTurnsTheGameIntoPractice)

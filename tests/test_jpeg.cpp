@@ -1,6 +1,7 @@
 // The JPEG decoder: a good picture comes out whole, a damaged or hostile one
 // is a null image, quickly and without asking for memory it does not need.
 #include "ui/jpeg.h"
+#include "tests/jpegscans.h"
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -88,4 +89,29 @@ TEST(Jpeg, ADamagedOrHostilePictureIsNoPicture)
     }
     // Long and thin is fine while the pixels stay within the bound.
     EXPECT_EQ(decodeJpeg(claimingSize(good, 16, 4000)).size(), QSize(16, 4000));
+}
+
+// Every scan is another pass over the picture: a picture of thousands of
+// tiny scans held the game for seconds. Past the bound it is no picture, at
+// once; a progressive picture of the usual ten scans or so decodes.
+TEST(Jpeg, APictureOfTooManyScansIsGivenUpAtOnce)
+{
+    QImage picture(64, 48, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256));
+    const QByteArray progressive = progressiveJpeg(picture);
+    ASSERT_GE(scansOf(progressive).scans.size(), 5);
+    ASSERT_LT(scansOf(progressive).scans.size(), kMaxJpegScans);
+    EXPECT_EQ(decodeJpeg(progressive).size(), picture.size());
+    EXPECT_EQ(decodeJpeg(withScans(progressive, kMaxJpegScans)).size(), picture.size());
+    EXPECT_TRUE(decodeJpeg(withScans(progressive, kMaxJpegScans + 1)).isNull());
+
+    const QByteArray hostile = withScans(progressive, 30000);
+    ASSERT_EQ(scansOf(hostile).scans.size(), 30000);
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(decodeJpeg(hostile).isNull());
+    EXPECT_TRUE(decodeJpeg(hostile, QImage::Format_RGB32).isNull());
+    EXPECT_LT(took.elapsed(), 100);
 }

@@ -241,6 +241,11 @@ TEST_F(DamagedTable, AHugeFileIsReadOnlyAsFarAsTheLimit)
 
 TEST_F(DamagedTable, SomethingThatIsNoFileIsLeftAsItIsWithoutWaiting)
 {
+    // A whole table elsewhere, which a link in the game folder must not reach.
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("table"));
+    const QByteArray outsideBytes = linesOf(tensUpToHundred(), "\r\n");
+    writeBytes(outside, outsideBytes);
     const struct {
         const char* what;
         std::function<void()> make;
@@ -248,10 +253,10 @@ TEST_F(DamagedTable, SomethingThatIsNoFileIsLeftAsItIsWithoutWaiting)
     } cases[] = {
         {"a folder", [] { QDir().mkdir(kScoreTableFile); }, "it is a folder"},
         {"a FIFO", [] { ::mkfifo(QFile::encodeName(kScoreTableFile).constData(), 0600); }, "it is a pipe"},
-        {"a link to /dev/zero", [] { QFile::link(QStringLiteral("/dev/zero"), kScoreTableFile); }, "it is a device"},
-        {"a link to /dev/null", [] { QFile::link(QStringLiteral("/dev/null"), kScoreTableFile); }, "it is a device"},
-        {"a link to nothing", [] { QFile::link(QStringLiteral("nothing/here"), kScoreTableFile); },
-         "it is a link to nothing"},
+        {"a link to /dev/zero", [] { QFile::link(QStringLiteral("/dev/zero"), kScoreTableFile); }, "it is a link"},
+        {"a link to /dev/null", [] { QFile::link(QStringLiteral("/dev/null"), kScoreTableFile); }, "it is a link"},
+        {"a link to nothing", [] { QFile::link(QStringLiteral("nothing/here"), kScoreTableFile); }, "it is a link"},
+        {"a link to a table elsewhere", [&] { QFile::link(outside, kScoreTableFile); }, "it is a link"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +289,7 @@ TEST_F(DamagedTable, SomethingThatIsNoFileIsLeftAsItIsWithoutWaiting)
         EXPECT_EQ(Form13->ListBox1->rows(), QStringList(11, QString()));
         EXPECT_EQ(Form13->ListBox2->rows(), QStringList(11, QString()));
         EXPECT_EQ(game.lowestListedScore, 0);
+        EXPECT_EQ(fileBytes(outside), outsideBytes);
     }
     removeTableFiles();
 }

@@ -182,6 +182,7 @@ TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
     QList<NamedScore> table{{"OLD", 5}};
     writeTableFile(table);
     const QByteArray tableBefore = fileBytes(kScoreTableFile);
+    const QByteArray settingsBefore = fileBytes(QStringLiteral("ghv2.ini"));
     const struct {
         const char* answer;   // the save dialog's answer
         const char* message;  // what the player is told, if anything
@@ -189,6 +190,8 @@ TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
         {"", nullptr},                                 // cancelled
         {"dontdel.res", "That is the high-score table itself"},
         {"./sub/../dontdel.res", "That is the high-score table itself"},
+        {"ghv2.ini", "That is the game's settings file ghv2.ini itself"},
+        {"ghv.avi", "That is the game's clip ghv.avi itself"}, // also where there is none
         {"no/such/folder/nistory.txt", "cannot be saved"},
         {"pipe.txt", "cannot be saved (it is a pipe, not a file)"}, // and nothing waits on it
     };
@@ -213,6 +216,7 @@ TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
         });
         EXPECT_EQ(Form8->Memo2->lines().size(), logLines);
         EXPECT_EQ(fileBytes(kScoreTableFile), tableBefore);
+        EXPECT_EQ(fileBytes(QStringLiteral("ghv2.ini")), settingsBefore);
         Form20->might->clear();
     }
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"dontdel.res", "ghv2.ini"}));

@@ -1,6 +1,6 @@
 // The game folder before and at start-up: made for its owner only, and
 // cleared of what interrupted saves of our own left behind, nothing else.
-#include "scores/tablefile.h"
+#include "core/gamefiles.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,21 +43,26 @@ const struct {
     const char* name;
     bool leftover;
 } kFolder[] = {
-    {"dontdel.res.TXFflO", true},
-    {"nistory.txt.aBcDeF", true},
-    {"ghv2.ini.QwErTy", true},
+    {".herbhustle-save-TXFflO4q", true},
+    {".herbhustle-save-00000000", true},
+    {".herbhustle-save-zzzzZZZZ", true},
     {"dontdel.res", false},
     {"dontdel.res.damaged", false},
     {"dontdel.res.damaged.2", false},
-    {"dontdel.res.backup", false},   // a word a player chose
-    {"dontdel.res.BACKUP", false},
-    {"dontdel.res.TXFfl", false},    // five letters
-    {"dontdel.res.TXFflOO", false},  // seven
-    {"dontdel.res.TXFf1O", false},   // a digit
+    // Names a player chose, even where they look like a temporary name.
+    {"dontdel.res.Backup", false},
+    {"ghv2.ini.Backup", false},
+    {"nistory.txt.Sunday", false},
+    {"dontdel.res.TXFflO", false},
     {"nistory.txt", false},
-    {"weed.jpg.TXFflO", false},      // not a file we save that way
-    {"mydontdel.res.TXFflO", false},
     {"notes.txt", false},
+    // Near our own temporary names, but not one of them.
+    {".herbhustle-save-TXFflO4", false},    // seven letters
+    {".herbhustle-save-TXFflO4qq", false},  // nine
+    {".herbhustle-save-TXFfl.4q", false},   // a dot
+    {".herbhustle-save-TXFflO4q.jpg", false},
+    {"herbhustle-save-TXFflO4q", false},    // not hidden
+    {".herbhustle-Save-TXFflO4q", false},
 };
 
 void fillFolder()
@@ -65,13 +70,13 @@ void fillFolder()
     for (const auto& f : kFolder)
         touch(QString::fromLatin1(f.name));
     // Not a regular file, even if named like a leftover.
-    QDir().mkdir(QStringLiteral("nistory.txt.ZzYyXx"));
-    QFile::link(QStringLiteral("notes.txt"), QStringLiteral("dontdel.res.LiNkEd"));
+    QDir().mkdir(QStringLiteral(".herbhustle-save-FoLdEr00"));
+    QFile::link(QStringLiteral("notes.txt"), QStringLiteral(".herbhustle-save-LiNkEd00"));
 }
 
 QStringList whatMustStay()
 {
-    QStringList stay{"dontdel.res.LiNkEd", "nistory.txt.ZzYyXx"};
+    QStringList stay{".herbhustle-save-FoLdEr00", ".herbhustle-save-LiNkEd00"};
     for (const auto& f : kFolder)
         if (!f.leftover)
             stay << QString::fromLatin1(f.name);

@@ -1,6 +1,7 @@
 // The clip: reading ghv.avi as tools/artgen writes it, refusing damaged and
 // foreign copies without a crash, and playing it once on a real timer.
 #include "tests/fixture.h"
+#include "tests/jpegscans.h"
 #include "ui/forms.h"
 #include "ui/jpeg.h"
 #include "ui/mainwindow.h"
@@ -9,7 +10,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +97,28 @@ QByteArray threeWithTheSecondDamaged(const QByteArray& whole)
     for (qsizetype i = tables + 4; i < tables + 40; ++i)
         damaged[i] = char(0xff);
     return damaged;
+}
+
+// A clip cut down by firstFrames with every frame's bytes replaced by `jpeg`.
+QByteArray withEveryFrame(const QByteArray& clip, const QByteArray& jpeg)
+{
+    qsizetype movi = -1;
+    for (const ChunkPlace& c : chunksOf(clip))
+        if (c.id == "LIST" && clip.mid(c.at + 8, 4) == "movi")
+            movi = c.at;
+    EXPECT_GT(movi, 0);
+    QByteArray b = clip.left(movi + 12);
+    for (qsizetype k = 0; k < framesOf(clip).size(); ++k) {
+        b += "00dc";
+        b += QByteArray(4, 0);
+        setSizeAt(b, b.size() - 4, quint32(jpeg.size()));
+        b += jpeg;
+        if (jpeg.size() & 1)
+            b += '\0';
+    }
+    setSizeAt(b, movi + 4, quint32(b.size() - movi - 8));
+    setSizeAt(b, 4, quint32(b.size() - 8));
+    return b;
 }
 
 QString writeFile(const QString& folder, const QByteArray& bytes)
@@ -238,6 +265,101 @@ TEST_F(ClipTest, OnlyAPlainFileOfASaneSizeIsRead)
     ASSERT_TRUE(big.resize(AviClip::kMaxFileSize + 1)); // sparse: costs no disk
     big.close();
     EXPECT_FALSE(AviClip::fromFile(big.fileName()).isValid());
+}
+
+// A FIFO swapped in for the clip between a look at it and its open would
+// hold the game's start for good: the clip is opened without waiting, and
+// what was opened is what is looked at. Here the clip's name changes from a
+// plain clip to a FIFO and back without pause while the clip is opened again
+// and again; an open that waits is freed after a second, and counted.
+TEST_F(ClipTest, AFifoSwappedInForTheClipNeverHoldsItsOpen)
+{
+    const QByteArray clip = QFile::encodeName(folder.filePath(QStringLiteral("ghv.avi")));
+    const QByteArray swap = QFile::encodeName(folder.filePath(QStringLiteral("swap")));
+    const QByteArray plain = QFile::encodeName(writeFile(folder.path(), firstFrames(whole, 2)));
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    ASSERT_EQ(::link(plain.constData(), clip.constData()), 0);
+
+    std::atomic<bool> stop = false;
+    std::atomic<int> swaps = 0;
+    std::thread swapper([&] {
+        while (!stop) {
+            for (const QByteArray& next : {pipe, plain}) {
+                ::unlink(swap.constData());
+                ::link(next.constData(), swap.constData());
+                ::rename(swap.constData(), clip.constData());
+            }
+            ++swaps;
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> openSince = -1;
+    std::atomic<int> freed = 0;
+    std::thread rescuer([&] {
+        while (!stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const qint64 since = openSince;
+            if (since < 0 || clock.elapsed() - since < 1000)
+                continue;
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ++freed;
+                ::close(fd);
+            }
+        }
+    });
+    while (swaps < 10 && clock.elapsed() < 5000)
+        std::this_thread::yield();
+    // For half a second, and until the clip came through often enough.
+    const qint64 start = clock.elapsed();
+    int played = 0;
+    while (freed == 0 && clock.elapsed() < start + 10000 && (played < 100 || clock.elapsed() < start + 500)) {
+        openSince = clock.elapsed();
+        if (AviClip::fromFile(QFile::decodeName(clip)).isValid())
+            ++played;
+        openSince = -1;
+    }
+    stop = true;
+    swapper.join();
+    rescuer.join();
+
+    EXPECT_EQ(freed, 0) << "opening the clip waited on a FIFO";
+    EXPECT_GT(played, 0) << "the plain clip never came through";
+}
+
+// A clip's frames are plain sequential pictures: a clip of progressive ones,
+// and above all of ones cut into thousands of scans, is not played, and the
+// still picture stays, at once.
+TEST_F(ClipTest, AClipOfProgressiveFramesIsRefused)
+{
+    const QImage picture = AviClip(whole).frame(0);
+    ASSERT_FALSE(picture.isNull());
+    const QByteArray progressive = progressiveJpeg(picture);
+    const struct {
+        const char* what;
+        QByteArray frame;
+    } cases[] = {
+        {"progressive frames", progressive},
+        {"frames of thousands of scans", withScans(progressive, 3000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = withEveryFrame(firstFrames(whole, 3), c.frame);
+        EXPECT_FALSE(AviClip(bytes).isValid());
+        VideoArea area;
+        area.show();
+        QElapsedTimer took;
+        took.start();
+        EXPECT_FALSE(area.open(writeFile(folder.path(), bytes)));
+        area.play();
+        EXPECT_FALSE(area.playing());
+        EXPECT_TRUE(area.currentFrame().isNull());
+        EXPECT_LT(took.elapsed(), 500);
+    }
+    // The same picture written the plain way plays.
+    EXPECT_EQ(AviClip(withEveryFrame(firstFrames(whole, 3), encodeJpeg(picture))).frameCount(), 3);
 }
 
 TEST_F(ClipTest, PlaysOnceAtItsOwnRateOnARealTimer)

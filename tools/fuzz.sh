@@ -25,9 +25,20 @@ targets=${*:-$(cd "$here/tests/fuzz/corpus" && ls)}
 # failure, not left to swap the machine.
 limits="-rss_limit_mb=2048 -malloc_limit_mb=1024"
 
+# The longest input a target is given. A clip or a picture needs room: the
+# game's own clip is about 800 KB and a hostile picture's thousands of
+# scans take tens of KB, so those two take up to 1 MiB; the table and the
+# score line stay small (libFuzzer's own choice, at least 4 KiB).
+maxlen() { # name
+    case $1 in
+        clip | jpeg) echo "-max_len=1048576" ;;
+        *) echo "" ;;
+    esac
+}
+
 run() { # name
     mkdir -p "$out/corpus/$1" "$out/crashes"
-    "$out/fuzz_$1" -max_total_time="$seconds" -timeout=10 $limits -print_final_stats=1 \
+    "$out/fuzz_$1" -max_total_time="$seconds" -timeout=10 $limits $(maxlen "$1") -print_final_stats=1 \
         -artifact_prefix="$out/crashes/$1-" "$out/corpus/$1" "$here/tests/fuzz/corpus/$1" \
         > "$out/$1.log" 2>&1
 }

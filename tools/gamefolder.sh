@@ -23,14 +23,16 @@ folder=$data/herbhustle
 # A new folder, and any parent it needs, is for its owner only.
 (umask 077 && mkdir -p "$folder")
 absent() { [ ! -e "$1" ] && [ ! -L "$1" ]; }
-# Each file appears whole or not at all: written beside, then renamed.
+# Each file appears whole or not at all: written beside, then renamed. The
+# temporary name is the one the game gives its own (and clears away at start
+# when a save was cut short).
 if absent "$folder/dontdel.res"; then
-    new=$(mktemp "$folder/dontdel.res.XXXXXX")
+    new=$(mktemp "$folder/.herbhustle-save-XXXXXXXX")
     for i in 1 2 3 4 5 6 7 8 9 10; do printf 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\r\n'; done > "$new" \
         && mv "$new" "$folder/dontdel.res" || { rm -f "$new"; exit 1; }
 fi
 if [ -f "$here/assets/ghv.avi" ] && absent "$folder/ghv.avi"; then
-    new=$(mktemp "$folder/ghv.avi.XXXXXX")
+    new=$(mktemp "$folder/.herbhustle-save-XXXXXXXX")
     cp "$here/assets/ghv.avi" "$new" && mv "$new" "$folder/ghv.avi" || { rm -f "$new"; exit 1; }
 fi
 printf '%s\n' "$folder"

@@ -1,4 +1,5 @@
 #include "ui/bonus.h"
+#include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "scores/highscore.h"
 #include "ui/controls.h"
@@ -7,7 +8,6 @@
 #include "ui/platform.h"
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,12 +58,17 @@ void TForm27::Button1Click()
     // The dialog may wander to other folders; the game's own files are found
     // again only from its own folder, so it goes back there whatever happens.
     const QString home = QDir::currentPath();
-    QString target = savefilename(QStringLiteral("weed.jpg"), QStringLiteral("Bilddatei (*.jpg)"));
+    // A name typed without the picture's suffix gets it inside the dialog,
+    // which then asks before it replaces a picture of that name.
+    const QString target = savefilename(QStringLiteral("weed.jpg"), QStringLiteral("Bilddatei (*.jpg)"), QStringLiteral("jpg"));
     QDir::setCurrent(home);
     if (target.isEmpty())
         return; // cancelled: no file, and the picture stays on offer
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".jpg");
+    const QString own = gameFileNamed(target);
+    if (!own.isEmpty()) {
+        showmessage(QStringLiteral("That is %1 itself. Please choose another name for the picture.").arg(own));
+        return;
+    }
 
     // The picture as it is stored, byte for byte; a failed save leaves no
     // partial file behind and the old file, if there was one, as it was.
@@ -71,7 +76,7 @@ void TForm27::Button1Click()
     QString error;
     if (bytes.isEmpty())
         error = QStringLiteral("the picture is missing from the program");
-    if (bytes.isEmpty() || !saveWhole(target, bytes, error)) {
+    if (bytes.isEmpty() || !saveWhole(target, bytes, error, SaveTo::AsNamed)) {
         showmessage(QStringLiteral("The picture %1 cannot be saved (%2).").arg(QDir::toNativeSeparators(target), error));
         return;
     }

@@ -19,6 +19,14 @@ struct ErrorManager {
 
 void onMessage(j_common_ptr) {} // warnings (a truncated file) stay quiet
 
+// Called again and again while the picture is read, at least once a scan:
+// past the last scan allowed, the picture counts as damaged.
+void onProgress(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans)
+        info->err->error_exit(info);
+}
+
 } // namespace
 
 QImage decodeJpeg(const QByteArray& data, QImage::Format format, QImage recycle)
@@ -39,6 +47,9 @@ QImage decodeJpeg(const QByteArray& data, QImage::Format format, QImage recycle)
         return {};
     }
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress {};
+    progress.progress_monitor = onProgress;
+    info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);

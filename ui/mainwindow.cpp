@@ -1,4 +1,5 @@
 #include "ui/mainwindow.h"
+#include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "supply/service.h"
 #include "ui/controls.h"
@@ -302,7 +303,7 @@ QWidget* TForm2::makeMiddle()
     Animate1 = new VideoArea;
     // The clip is opened once, from the game's folder, when the window is made;
     // without it the animation area keeps its still picture.
-    Animate1->open(QStringLiteral("ghv.avi"));
+    Animate1->open(kClipFile);
     auto* middle = new QGridLayout;
     middle->addWidget(Animate1, 0, 0);
     middle->addWidget(makeBuyPanel(), 0, 0);

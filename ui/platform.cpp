@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBoundaryFinder>
@@ -189,9 +191,44 @@ QString qtLongTime()
     return longtimetext(QLocale::system(), QTime::currentTime());
 }
 
-QString qtSaveFileName(const QString& suggested, const QString& filter)
+// The save dialog. A name typed without the suffix gets it here, before the
+// dialog looks for a file of that name and asks whether to replace it. The
+// dialog is Qt's own on every desktop: a desktop's dialog would ask about the
+// name as typed, and the suffix would come only after it has closed.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(const QString& suggested, const QString& filter, const QString& suffix)
+        : QFileDialog(QApplication::activeWindow(), QString(), suggested, filter), suffix(suffix)
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override
+    {
+        // What the player typed (or picked) is in the name field; a folder
+        // named there is opened, not saved to.
+        auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (field && !field->text().startsWith(QLatin1Char('"'))
+            && !QFileInfo(directory().absoluteFilePath(field->text())).isDir()) {
+            const QString named = withDefaultSuffix(field->text(), suffix);
+            if (named != field->text())
+                field->setText(named);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString suffix;
+};
+
+QString qtSaveFileName(const QString& suggested, const QString& filter, const QString& suffix)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggested, filter);
+    SaveDialog dialog(suggested, filter, suffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -218,6 +255,22 @@ Platform& platform()
 {
     static Platform current = qtPlatform();
     return current;
+}
+
+QString withDefaultSuffix(const QString& name, const QString& suffix)
+{
+    if (suffix.isEmpty() || name.isEmpty())
+        return name;
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    QString folder = name.left(slash + 1);
+    QString file = name.sliced(slash + 1);
+    while (file.endsWith(QLatin1Char('.')))
+        file.chop(1);
+    if (file.isEmpty())
+        return name; // only dots: not a name to add to
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + suffix;
+    return folder + file;
 }
 
 void autocentre()

@@ -20,7 +20,10 @@ struct Platform {
     std::function<qint64()> msSinceMidnight;           // UTC, seeds the random generator
     std::function<QString()> shortdate;
     std::function<QString()> longtime;
-    std::function<QString(const QString&, const QString&)> savefilename; // empty = cancelled
+    // The save dialog: a suggested name, the file types, and the suffix a
+    // typed name without one gets (withDefaultSuffix) before the dialog asks
+    // whether to replace a file of that name. Empty = cancelled.
+    std::function<QString(const QString&, const QString&, const QString&)> savefilename;
 };
 
 // The functions in use now; tests replace members of it.
@@ -37,10 +40,15 @@ inline double timeofday() { return platform().timeofday(); }
 inline qint64 msSinceMidnight() { return platform().msSinceMidnight(); }
 inline QString shortdate() { return platform().shortdate(); }
 inline QString longtime() { return platform().longtime(); }
-inline QString savefilename(const QString& suggested, const QString& filter)
+inline QString savefilename(const QString& suggested, const QString& filter, const QString& suffix = QString())
 {
-    return platform().savefilename(suggested, filter);
+    return platform().savefilename(suggested, filter, suffix);
 }
+
+// The name a save dialog gives for the name typed, where the files it saves
+// have the suffix `suffix` ("jpg"): dots at the end go ("dot." is "dot"), and
+// a name without a suffix then gets it. Without `suffix` the name stays as typed.
+QString withDefaultSuffix(const QString& name, const QString& suffix);
 
 // The time in the locale's long time format, without the time zone and
 // without the brackets or separators that stood around it.

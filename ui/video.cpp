@@ -2,10 +2,12 @@
 #include "ui/controls.h"
 #include "ui/jpeg.h"
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // --- reading the clip
 //
@@ -65,7 +67,10 @@ bool isList(const QByteArray& b, const Chunk& c, const char* type)
 }
 
 // The size a JPEG's frame header gives, found without decoding anything;
-// an invalid size when the bytes do not begin like a JPEG picture.
+// an invalid size when the bytes do not begin like a JPEG picture, or like
+// one of the plain sequential kind that clips are made of. A progressive
+// picture may be cut into any number of scans, each costing a pass over the
+// picture: hundreds of thousands of them freeze the game for minutes.
 QSize jpegFrameSize(const QByteArray& b, qsizetype begin, qsizetype length)
 {
     const auto* d = reinterpret_cast<const uchar*>(b.constData() + begin);
@@ -91,7 +96,8 @@ QSize jpegFrameSize(const QByteArray& b, qsizetype begin, qsizetype length)
             return {};
         const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frameHeader) {
-            if (len < 8)
+            const bool sequential = marker == 0xC0 || marker == 0xC1;
+            if (len < 8 || !sequential)
                 return {};
             const int height = d[i + 5] << 8 | d[i + 6];
             const int width = d[i + 7] << 8 | d[i + 8];
@@ -115,17 +121,26 @@ AviClip::AviClip(const QByteArray& file) : bytes(file)
 
 AviClip AviClip::fromFile(const QString& fileName)
 {
-    // Only a plain file: a pipe or a device by that name would never end.
-    const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > kMaxFileSize)
+    // Only a regular file in that very place: opened without waiting (a FIFO
+    // would wait for a writer) and not through a link, then looked at as
+    // opened, so that nothing swapped in between the look and the open counts.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    auto file = std::make_shared<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+        ::close(fd);
         return {};
+    }
+    auto file = std::make_shared<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
     // Room for what the file held when asked, and one byte more to see it grow:
     // read(n) sets aside all n bytes before it reads.
-    const QByteArray bytes = file->read(info.size() + 1);
-    if (bytes.size() > info.size())
+    const QByteArray bytes = file->read(qint64(info.st_size) + 1);
+    if (bytes.size() > info.st_size)
         return {};
     AviClip clip(bytes);
     if (clip.isValid()) {

@@ -29,9 +29,12 @@ public:
 
     AviClip() = default;
     // Reads the clip from the bytes of a whole file. Anything that is not a
-    // complete Motion-JPEG AVI of a sane size gives a clip with no frames.
+    // complete Motion-JPEG AVI of a sane size, its frames plain sequential
+    // JPEGs (no progressive ones), gives a clip with no frames.
     explicit AviClip(const QByteArray& file);
-    // Reads the file; a missing, unreadable or oversized file gives no frames.
+    // Reads the file; a missing, unreadable or oversized file gives no frames,
+    // and so does a link, a FIFO or a device: only a regular file is opened,
+    // and never in a way that waits.
     // The clip keeps the file open and reads each frame's bytes when they are
     // asked for, so that the file is not held in memory while the game runs.
     static AviClip fromFile(const QString& fileName);
