@@ -1,5 +1,5 @@
 #include "core/account.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 // "Taxes...": the daily account, white on green; a click on it closes it.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Memo;
 

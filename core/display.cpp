@@ -1,7 +1,7 @@
 // The main window's state display and the buy panel's order line.
 #include "core/gamestate.h"
 #include "core/numbers.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QPushButton>
 #include <QSignalBlocker>

@@ -1,4 +1,5 @@
 #include "core/gamestate.h"
+#include "ui/kit/platform.h"
 
 GameState game;
 StrainEntry StrainCatalogue[24];
@@ -58,4 +59,10 @@ double stockTotal(double kind)
         if (StrainCatalogue[k].kind == kind)
             total += StrainCatalogue[k].stock;
     return total;
+}
+
+void autocentre()
+{
+    if (game.autoCursor == 1)
+        centrecursor();
 }

@@ -81,3 +81,6 @@ double stockTotal(double kind);
 
 // Writes all 23 names and every field of every entry, and switches the auto cursor on.
 void thedopes();
+
+// Centres the pointer on the coming box when the player has the auto cursor on.
+void autocentre();

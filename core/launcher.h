@@ -1,7 +1,7 @@
 // The launcher "tGHV" (the application's main window), the full-screen
 // backdrop and the first-time question.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Picture;
 class QLabel;

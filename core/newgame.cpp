@@ -6,12 +6,12 @@
 #include "events/jointcontest.h"
 #include "events/specials.h"
 #include "supply/growwindow.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"
-#include "ui/platform.h"
-#include "ui/restingclock.h"
+#include "ui/kit/platform.h"
+#include "ui/kit/restingclock.h"
 #include "scores/scoreentry.h"
 #include <QCheckBox>
 #include <QLabel>

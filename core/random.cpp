@@ -1,5 +1,5 @@
 #include "core/random.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 
 uint32_t randSeed = 0;
 

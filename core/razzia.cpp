@@ -1,6 +1,6 @@
 #include "core/razzia.h"
 #include "core/gamestate.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include <QGridLayout>
 #include <QTimer>
 

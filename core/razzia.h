@@ -1,6 +1,6 @@
 // "Oh,Oh.": the police razzia in three pictures, 3 s, 3 s and 6 s.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Picture;
 class QTimer;

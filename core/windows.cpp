@@ -18,7 +18,7 @@
 #include "ui/idlewindows.h"
 #include "ui/mainwindow.h"
 #include "ui/presentation.h"
-#include "ui/style.h"
+#include "ui/kit/style.h"
 #include <QApplication>
 #include <QPointer>
 

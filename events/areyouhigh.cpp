@@ -5,7 +5,7 @@
 #include "core/random.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

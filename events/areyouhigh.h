@@ -1,6 +1,6 @@
 // "Are you high": seven digits flash by, one every 800 ms; type them back.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 #include <cstdint>
 
 class QLabel;

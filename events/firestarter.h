@@ -1,6 +1,6 @@
 // "Firestarter Contest": strike the lighter, take the money before it fails.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 #include <cstdint>
 
 class Memo;

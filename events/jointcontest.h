@@ -1,6 +1,6 @@
 // "Joint Building Contest": click the dope, then the joint, for 20 seconds.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 #include <cstdint>
 
 class Picture;

@@ -8,10 +8,10 @@
 #include "events/areyouhigh.h"
 #include "events/firestarter.h"
 #include "events/jointcontest.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

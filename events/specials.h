@@ -1,7 +1,7 @@
 // The day specials' windows: time accident, gamble, surprise joint, sheep and
 // the joint contest's intro.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 #include <cstdint>
 
 class Memo;

@@ -4,8 +4,8 @@
 #include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "scores/scoreline.h"
-#include "ui/controls.h"
-#include "ui/platform.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/platform.h"
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>

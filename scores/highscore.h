@@ -2,7 +2,7 @@
 // window "The highest scores on this CPU".
 #pragma once
 #include "scores/tablefile.h"
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 #include <QStringList>
 
 class ListBox;

@@ -8,11 +8,11 @@
 #include "scores/highscore.h"
 #include "scores/scoreline.h"
 #include "scores/tablefile.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/platform.h"
-#include "ui/restingclock.h"
+#include "ui/kit/platform.h"
+#include "ui/kit/restingclock.h"
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The name entry of a new high score, the offer of the internet score file
 // and the name shown in it.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Field;
 class Memo;

@@ -1,6 +1,6 @@
 // The high-score table on disk: reading "dontdel.res" without ever blocking,
 // making sense of a damaged copy without losing an entry, and keeping a
-// damaged file aside. It is written whole by saveWhole (core/gamefiles.h).
+// damaged file aside. It is written whole by saveWhole (ui/kit/files.h).
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>

@@ -4,7 +4,7 @@
 #include "core/random.h"
 #include "shop/shopwindow.h"
 #include "supply/service.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"

@@ -5,10 +5,10 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "shop/shopwindow.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <algorithm>
 
 namespace {

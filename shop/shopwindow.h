@@ -1,6 +1,6 @@
 // "Shop open!": the player serves one customer group at a time.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 #include <QFont>
 #include <QStringList>
 #include <array>

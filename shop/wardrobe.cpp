@@ -3,7 +3,7 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "shop/grades.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 // "In ya wardrobe": the stock by kind, Grass in green, Piece in maroon.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 struct StrainEntry;
 

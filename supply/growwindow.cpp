@@ -3,11 +3,11 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "core/random.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The grow window "Here we go..." with the equipment, the crop's status and the
 // harvest; the short grow history and the grow help.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 #include <QColor>
 #include <array>
 #include <cstdint>

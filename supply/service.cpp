@@ -4,7 +4,7 @@
 #include "core/numbers.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QCheckBox>
 #include <QPushButton>
 

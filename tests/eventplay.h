@@ -7,9 +7,9 @@
 #include "events/jointcontest.h"
 #include "events/specials.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "core/launcher.h"
 #include "core/random.h"
 #include "ui/forms.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>

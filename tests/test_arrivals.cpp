@@ -3,7 +3,7 @@
 #include "core/random.h"
 #include "shop/shopwindow.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"

@@ -5,11 +5,11 @@
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
 #include "ui/bonus.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/jpeg.h"
+#include "ui/kit/jpeg.h"
 #include "ui/mainwindow.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 // The controls' own behaviour that the game's rules lean on.
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "core/razzia.h"
 #include "shop/shopwindow.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"

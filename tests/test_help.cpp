@@ -2,7 +2,7 @@
 #include "core/gamestate.h"
 #include "scores/scoreentry.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/idlewindows.h"

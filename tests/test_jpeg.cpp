@@ -1,6 +1,6 @@
 // The JPEG decoder: a good picture comes out whole, a damaged or hostile one
 // is a null image, quickly and without asking for memory it does not need.
-#include "ui/jpeg.h"
+#include "ui/kit/jpeg.h"
 #include "tests/jpegscans.h"
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

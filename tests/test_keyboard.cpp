@@ -6,8 +6,8 @@
 #include "shop/shopwindow.h"
 #include "shop/wardrobe.h"
 #include "tests/realwindows.h"
-#include "ui/controls.h"
-#include "ui/gamewindow.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/gamewindow.h"
 #include "ui/mainwindow.h"
 #include <QAbstractSpinBox>
 #include <QApplication>

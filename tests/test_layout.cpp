@@ -3,8 +3,8 @@
 // this again with QT_SCALE_FACTOR=2.
 #include "core/gamestate.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
-#include "ui/gamewindow.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/gamewindow.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include <QAbstractButton>

@@ -7,7 +7,7 @@
 #include "shop/shopwindow.h"
 #include "core/account.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include <QPushButton>

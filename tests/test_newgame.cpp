@@ -5,7 +5,7 @@
 #include "events/specials.h"
 #include "supply/growwindow.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"

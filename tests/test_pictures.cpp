@@ -2,7 +2,8 @@
 // and doubled for screens with twice the pixels, and each window takes the one
 // that fits its screen. The CTest entry hidpi_at_2x runs these tests again
 // with QT_SCALE_FACTOR=2.
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/picture.h"
 #include <QLabel>
 #include <QApplication>
 #include <QDirIterator>

@@ -10,7 +10,7 @@
 #include "shop/wardrobe.h"
 #include "supply/growwindow.h"
 #include "tests/realwindows.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"

@@ -3,7 +3,7 @@
 // the length of the text. CTest runs this suite at 1280 x 800 (with the rest of
 // the tour) and again at 1920 x 1080.
 #include "tests/realwindows.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QCursor>
 #include <QLabel>
 #include <QProcess>

@@ -5,8 +5,8 @@
 #include "shop/shopwindow.h"
 #include "supply/growwindow.h"
 #include "tests/realwindows.h"
-#include "ui/controls.h"
-#include "ui/platform.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/platform.h"
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>

@@ -10,7 +10,7 @@
 #include "shop/shopwindow.h"
 #include "tests/eventplay.h"
 #include "tests/realwindows.h"
-#include "ui/video.h"
+#include "ui/kit/video.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>

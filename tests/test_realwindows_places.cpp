@@ -8,7 +8,7 @@
 #include "supply/growwindow.h"
 #include "tests/realwindows.h"
 #include "ui/history.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QPushButton>
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 // The clock of a decoration that rests while its window is hidden: on a real
 // timer, hidden it does not tick, and shown again it stands where it would
 // have stood had it ticked all along, then goes on ticking.
-#include "ui/restingclock.h"
+#include "ui/kit/restingclock.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>

@@ -7,7 +7,7 @@
 #include "scores/scoreline.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include <QDir>
 #include <QElapsedTimer>

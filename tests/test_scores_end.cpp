@@ -7,7 +7,7 @@
 #include "scores/scoreentry.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/mainwindow.h"

@@ -4,7 +4,7 @@
 #include "scores/scoreentry.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include <QApplication>

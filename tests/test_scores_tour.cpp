@@ -4,8 +4,8 @@
 #include "scores/highscore.h"
 #include "tests/realwindows.h"
 #include "tests/scoretable.h"
-#include "ui/controls.h"
-#include "ui/platform.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/platform.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The game's look tells the player what can be used and where the keyboard
 // is: a disabled control looks muted, a focused one is marked.
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>

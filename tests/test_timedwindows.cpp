@@ -12,7 +12,7 @@
 #include "shop/shopwindow.h"
 #include "tests/eventplay.h"
 #include "ui/mainwindow.h"
-#include "ui/restingclock.h"
+#include "ui/kit/restingclock.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>

@@ -3,9 +3,9 @@
 #include "tests/fixture.h"
 #include "tests/jpegscans.h"
 #include "ui/forms.h"
-#include "ui/jpeg.h"
+#include "ui/kit/jpeg.h"
 #include "ui/mainwindow.h"
-#include "ui/video.h"
+#include "ui/kit/video.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>

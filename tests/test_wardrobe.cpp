@@ -3,7 +3,7 @@
 #include "shop/grades.h"
 #include "shop/wardrobe.h"
 #include "tests/fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include <QCoreApplication>

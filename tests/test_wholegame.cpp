@@ -13,7 +13,7 @@
 #include "tests/eventplay.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/mainwindow.h"

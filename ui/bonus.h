@@ -1,6 +1,6 @@
 // The bonus picture with its key check, and the training mode.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Memo;
 class Picture;

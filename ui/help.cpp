@@ -1,9 +1,9 @@
 #include "ui/help.h"
 #include "core/gamestate.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>

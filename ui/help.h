@@ -1,6 +1,6 @@
 // The help and information windows.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Memo;
 class Picture;

@@ -1,5 +1,5 @@
 #include "ui/history.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollBar>

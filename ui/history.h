@@ -1,6 +1,6 @@
 // "History": the game's three running logs and two summary fields.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Field;
 class Memo;

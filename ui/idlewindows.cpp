@@ -1,5 +1,5 @@
 #include "ui/idlewindows.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 #include <QPushButton>
 #include <QVBoxLayout>
 

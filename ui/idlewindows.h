@@ -1,6 +1,6 @@
 // Windows that exist but that nothing in the game opens.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Memo;
 class QPushButton;

@@ -2,9 +2,9 @@
 #include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "supply/service.h"
-#include "ui/controls.h"
-#include "ui/restingclock.h"
-#include "ui/video.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/restingclock.h"
+#include "ui/kit/video.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>

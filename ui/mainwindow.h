@@ -2,7 +2,7 @@
 // the grow controls and the water bar. One class, many rooms: each member is
 // defined in the file of the subsystem it belongs to (named beside it).
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Field;
 class Label;

@@ -1,7 +1,7 @@
 // The main window's decoration windows: the pause picture, the display options
 // and the window behind the title logo.
 #pragma once
-#include "ui/gamewindow.h"
+#include "ui/kit/gamewindow.h"
 
 class Picture;
 class QCheckBox;

@@ -1,7 +1,7 @@
 // The clip reader: whatever bytes stand in ghv.avi, reading them gives a clip
 // with no frames or a clip whose every frame decodes to its stated size or to
 // nothing, and never reads outside the file.
-#include "ui/video.h"
+#include "ui/kit/video.h"
 #include <cstdint>
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Our JPEG wrapper: any bytes give a picture or a null image, never a crash,
 // and a picture it decodes can be written and read back at the same size.
-#include "ui/jpeg.h"
+#include "ui/kit/jpeg.h"
 #include <cstdint>
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "scores/scoreline.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -3,7 +3,7 @@
 // would write for it reads back as exactly that table, undamaged.
 #include "scores/scoreline.h"
 #include "scores/tablefile.h"
-#include "ui/platform.h"
+#include "ui/kit/platform.h"
 #include <cstdint>
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 #include "tools/artgen/artgen.h"
-#include "ui/jpeg.h"
+#include "ui/kit/jpeg.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The main window's title logo and clip, the pause picture and the bonus
 // picture: a canal at dusk, seen across the water, mirrored in it.
 #include "tools/artgen/artgen.h"
-#include "ui/jpeg.h"
+#include "ui/kit/jpeg.h"
 #include <QImage>
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,4 +1,4 @@
-#include "ui/xdisplay.h"
+#include "ui/kit/xdisplay.h"
 #include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/restingclock.h"
+#include "ui/kit/restingclock.h"
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>

@@ -54,9 +54,6 @@ QString withDefaultSuffix(const QString& name, const QString& suffix);
 // without the brackets or separators that stood around it.
 QString longtimetext(const QLocale& locale, const QTime& time);
 
-// Centres the pointer when the player has the auto cursor on.
-void autocentre();
-
 // Runs `show` as soon as the event handler now running has returned, unless
 // `owner` is gone by then. A timer's slot puts the game in order and leaves
 // its message boxes to this: Qt does not call a timer's slot again while that

@@ -1,5 +1,4 @@
-#include "ui/platform.h"
-#include "core/gamestate.h"
+#include "ui/kit/platform.h"
 #include <QApplication>
 #include <QPainter>
 #include <QCursor>
@@ -271,12 +270,6 @@ QString withDefaultSuffix(const QString& name, const QString& suffix)
     if (QFileInfo(file).suffix().isEmpty())
         file += QLatin1Char('.') + suffix;
     return folder + file;
-}
-
-void autocentre()
-{
-    if (game.autoCursor == 1)
-        centrecursor();
 }
 
 void afterthisevent(QObject* owner, std::function<void()> show)

@@ -1,4 +1,4 @@
-#include "ui/jpeg.h"
+#include "ui/kit/jpeg.h"
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "ui/video.h"
-#include "ui/controls.h"
-#include "ui/jpeg.h"
+#include "ui/kit/video.h"
+#include "ui/kit/picture.h"
+#include "ui/kit/jpeg.h"
 #include <QFile>
 #include <QPainter>
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "ui/gamewindow.h"
-#include "ui/platform.h"
+#include "ui/kit/gamewindow.h"
+#include "ui/kit/platform.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
