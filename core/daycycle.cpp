@@ -9,11 +9,11 @@
 #include "scores/highscore.h"
 #include "shop/shopwindow.h"
 #include "supply/service.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QPushButton>
 
 void TForm2::Button1Click()

@@ -1,13 +1,13 @@
 #include "core/launcher.h"
 #include "core/gamestate.h"
-#include "ui/kit/controls.h"
-#include "ui/kit/picture.h"
 #include "ui/forms.h"
 #include "ui/help.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/picture.h"
 #include "ui/kit/platform.h"
 #include "ui/kit/restingclock.h"
 #include "ui/kit/xdisplay.h"
+#include "ui/mainwindow.h"
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>

@@ -5,14 +5,14 @@
 #include "core/random.h"
 #include "events/jointcontest.h"
 #include "events/specials.h"
+#include "scores/scoreentry.h"
 #include "supply/growwindow.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include "ui/kit/restingclock.h"
-#include "scores/scoreentry.h"
+#include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>

@@ -16,9 +16,9 @@
 #include "ui/help.h"
 #include "ui/history.h"
 #include "ui/idlewindows.h"
+#include "ui/kit/style.h"
 #include "ui/mainwindow.h"
 #include "ui/presentation.h"
-#include "ui/kit/style.h"
 #include <QApplication>
 #include <QPointer>
 

@@ -4,8 +4,9 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,7 +33,8 @@ TForm34::TForm34() : GameWindow(QStringLiteral("Are you high"))
     Label2->setFont(digit);
     Label2->setFixedSize(180, 120);
     Label2->setObjectName(QStringLiteral("bigDigit"));
-    Label2->setStyleSheet(QStringLiteral("QLabel#bigDigit { background: #1b223a; color: #f2c14e; border: 2px solid #2b1d12; border-radius: 8px; }"));
+    Label2->setStyleSheet(QStringLiteral("QLabel#bigDigit { background: %1; color: %2; border: 2px solid %3; border-radius: 8px; }")
+                              .arg(palette::css(palette::kNight), palette::css(palette::kGold), palette::css(palette::kInk)));
     for (QLabel* label : {Label1, Label2, Label3})
         label->setAlignment(Qt::AlignCenter);
     Edit1 = new QLineEdit;

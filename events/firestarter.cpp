@@ -4,10 +4,10 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "core/random.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -4,10 +4,11 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "core/random.h"
-#include "ui/kit/controls.h"
+#include "ui/bonus.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -166,7 +167,7 @@ void TForm11::endofrun()
         showmessage(QStringLiteral("You got ") + gulden + QStringLiteral("Congratulations. That was good!"));
     } else {
         showmessage(QStringLiteral("You got ") + gulden + QStringLiteral("You are a Mouse-Master!"));
-        showmessage(QStringLiteral("You deserve the Bonus Background Picture Key : r4t8j206"));
+        showmessage(QStringLiteral("You deserve the Bonus Background Picture Key : ") + kBonusKey);
     }
 
     // The first result is the best without a word; later ones must beat it.

@@ -8,10 +8,11 @@
 #include "events/areyouhigh.h"
 #include "events/firestarter.h"
 #include "events/jointcontest.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -347,7 +348,7 @@ TForm41::TForm41() : GameWindow(QStringLiteral("Form41"))
     setNoCloseBox();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("intro"));
-    setStyleSheet(QStringLiteral("QDialog#intro { background: #1b223a; }"));
+    setStyleSheet(QStringLiteral("QDialog#intro { background: %1; }").arg(palette::css(palette::kNight)));
     setFixedSize(300, 214);
     Image1 = new Picture(QStringLiteral("intro_top"), QSize(300, 70), this);
     Image2 = new Picture(QStringLiteral("intro_middle"), QSize(300, 74), this);

@@ -4,11 +4,11 @@
 #include "core/launcher.h"
 #include "scores/highscore.h"
 #include "scores/scoreentry.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 
 QString ratingMessage(double money)
 {

@@ -5,6 +5,7 @@
 #include "core/gamestate.h"
 #include "scores/scoreline.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/platform.h"
 #include <QDir>
 #include <QGridLayout>
@@ -14,14 +15,12 @@
 
 namespace {
 
-constexpr int kKept = 10;
-
-const char* const kPlaces[11] = {"   1.", " ", "   2.", "   3.", "   4.", "   5.",
+const char* const kPlaces[kTableEntries + 1] = {"   1.", " ", "   2.", "   3.", "   4.", "   5.",
                                  "   6.", "   7.", "   8.", "   9.", " 10."};
 
 // A list of eleven bold rows without border or scroll bars that takes no
 // clicks: the three lists stand side by side, row k of each is one entry.
-ListBox* tableList(int width, int rowHeight, const char* colour, Qt::Alignment align)
+ListBox* tableList(int width, int rowHeight, const QColor& colour, Qt::Alignment align)
 {
     auto* list = new ListBox;
     list->setEnabled(false);
@@ -30,13 +29,13 @@ ListBox* tableList(int width, int rowHeight, const char* colour, Qt::Alignment a
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFocusPolicy(Qt::NoFocus);
     list->setUniformItemSizes(true);
-    list->setFixedSize(width, rowHeight * 11);
+    list->setFixedSize(width, rowHeight * (kTableEntries + 1));
     list->setProperty("align", int(align));
     list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; border: none; font-weight: bold;"
                                        " color: %1; }"
                                        "QListWidget::item { height: %2px; padding: 0px 2px; }"
                                        "QListWidget::item:disabled { color: %1; }")
-                            .arg(QLatin1String(colour))
+                            .arg(palette::css(colour))
                             .arg(rowHeight));
     return list;
 }
@@ -93,7 +92,7 @@ QString tableRepaired(const ScoreTable& read, const QString& copy)
         kept = QStringLiteral("No entry could be read from it, so it starts again as an empty table.");
     else if (read.entries == 1)
         kept = QStringLiteral("It keeps the one entry found in it.");
-    else if (read.entries <= kKept)
+    else if (read.entries <= kTableEntries)
         kept = QStringLiteral("It keeps all %1 entries found in it.").arg(read.entries);
     else
         kept = QStringLiteral("It keeps the ten best of the %1 entries found in it.").arg(read.entries);
@@ -120,9 +119,9 @@ TForm13::TForm13() : GameWindow(QStringLiteral("The highest scores on this CPU")
 
     Image2 = new Picture(QStringLiteral("hs_title"), QSize(245, 60));
     Image1 = new Picture(QStringLiteral("hs_large"), QSize(300, 400));
-    ListBox3 = tableList(36, rowHeight, "#8fdc66", Qt::AlignLeft | Qt::AlignVCenter);
-    ListBox1 = tableList(131, rowHeight, "#fbf3e2", Qt::AlignLeft | Qt::AlignVCenter);
-    ListBox2 = tableList(70, rowHeight, "#fbf3e2", Qt::AlignRight | Qt::AlignVCenter);
+    ListBox3 = tableList(36, rowHeight, palette::kBrightLeaf, Qt::AlignLeft | Qt::AlignVCenter);
+    ListBox1 = tableList(131, rowHeight, palette::kCream, Qt::AlignLeft | Qt::AlignVCenter);
+    ListBox2 = tableList(70, rowHeight, palette::kCream, Qt::AlignRight | Qt::AlignVCenter);
     for (const char* place : kPlaces)
         addRow(ListBox3, QString::fromLatin1(place));
     Button1 = new QPushButton(QStringLiteral("Whow."));
@@ -178,7 +177,7 @@ void TForm13::showTable(const QStringList& lines)
 {
     ListBox1->clear();
     ListBox2->clear();
-    for (int i = kKept - 1; i >= 0; --i) {
+    for (int i = kTableEntries - 1; i >= 0; --i) {
         if (lines.isEmpty()) {
             addRow(ListBox1, QString());
             addRow(ListBox2, QString());
@@ -192,6 +191,40 @@ void TForm13::showTable(const QStringList& lines)
     insertBlankSecondRow(ListBox2);
     game.lowestListedScore = lines.isEmpty() ? 0 : readScoreLine(lines[0]).score;
 }
+
+namespace {
+
+// The table's lines with the waiting entry (or a placeholder) taken in: ten of
+// the eleven kept, ascending by score; the lowest goes.
+QStringList mergedEntry(const QStringList& lines)
+{
+    // Slots 1..10 hold the file's lines, slot 11 the new entry.
+    constexpr int kSlots = kTableEntries + 1;
+    ScoreLine entry[kSlots + 1];
+    for (int i = 1; i <= kSlots; ++i) {
+        QString line;
+        if (i <= kTableEntries) {
+            line = lines[i - 1];
+        } else {
+            line = game.pendingScoreLine;
+            game.pendingScoreLine.clear();
+        }
+        entry[i] = readScoreLine(line);
+    }
+    // Ascending by score. With the file in ascending order a new entry ends up
+    // above every older entry of the same score.
+    for (int i = 1; i <= kTableEntries; ++i)
+        for (int j = kSlots; j >= i; --j)
+            if (entry[j].score < entry[i].score)
+                std::swap(entry[i], entry[j]);
+    // Entry 1, the lowest of the eleven, is dropped.
+    QStringList kept;
+    for (int i = 2; i <= kSlots; ++i)
+        kept << entry[i].line;
+    return kept;
+}
+
+} // namespace
 
 void TForm13::hiloadin()
 {
@@ -213,31 +246,8 @@ void TForm13::hiloadin()
         copy = keepDamagedCopy(kScoreTableFile, error);
     const bool mayWrite = file.how != TableRead::Unreadable && (!damaged || !copy.isEmpty());
 
-    // Slots 1..10 hold the file's lines, slot 11 the new entry (or a placeholder).
-    ScoreLine entry[12];
-    for (int i = 1; i <= 11; ++i) {
-        QString line;
-        if (i <= kKept) {
-            line = read.lines[i - 1];
-        } else {
-            line = game.pendingScoreLine;
-            game.pendingScoreLine.clear();
-        }
-        entry[i] = readScoreLine(line);
-    }
-
-    // Ascending by score. With the file in ascending order a new entry ends up
-    // above every older entry of the same score.
-    for (int i = 1; i <= 10; ++i)
-        for (int j = 11; j >= i; --j)
-            if (entry[j].score < entry[i].score)
-                std::swap(entry[i], entry[j]);
-
-    // The ten kept lines, ascending; entry 1, the lowest of the eleven, is
-    // dropped. Lines the file already holds as they are need no writing.
-    QStringList kept;
-    for (int i = 2; i <= 11; ++i)
-        kept << entry[i].line;
+    const QStringList kept = mergedEntry(read.lines);
+    // Lines the file already holds as they are need no writing.
     const QByteArray bytes = tableBytes(kept);
     bool saved = false;
     if (mayWrite)

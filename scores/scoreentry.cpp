@@ -8,9 +8,10 @@
 #include "scores/highscore.h"
 #include "scores/scoreline.h"
 #include "scores/tablefile.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/platform.h"
 #include "ui/kit/restingclock.h"
 #include <QDir>
@@ -108,7 +109,7 @@ QStringList scoreFileLines(const QString& name, const QStringList& table)
         << QStringLiteral("Dope sold : ") + num(game.gramsSoldTotal / 1000) + QStringLiteral(" kg")
         << QString();
     // Eleven pairs: the eleventh line read from a ten-line file is empty.
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < kTableEntries + 1; ++k)
         out << (k < table.size() ? table[k] : QString()) << game.pendingScoreLine;
 
     const double r1 = Random(10000);
@@ -145,7 +146,7 @@ TForm20::TForm20() : GameWindow(QStringLiteral("That was good."))
     Image4 = banners[3];
 
     Label1 = new QLabel(QStringLiteral("CONGRATULATIONS, YOU GOT A HIGH SCORE"));
-    Label1->setStyleSheet(QStringLiteral("color: #8fdc66; font-weight: bold;"));
+    Label1->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(palette::css(palette::kBrightLeaf)));
     Label1->setAlignment(Qt::AlignCenter);
     Label2 = new QLabel(QStringLiteral("Please enter your Name :"));
     might = new QLineEdit;

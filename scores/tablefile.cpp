@@ -14,8 +14,6 @@ const QString kScoreTableFile = QStringLiteral("dontdel.res");
 
 namespace {
 
-constexpr int kKept = 10;
-
 QByteArray encoded(const QString& name)
 {
     return QFile::encodeName(name);
@@ -141,8 +139,8 @@ ScoreTable parseScoreTable(QByteArrayView bytes)
 
     // Ascending by score; of equal scores the later line stays the higher one.
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.score < b.score; });
-    const qsizetype first = std::max<qsizetype>(0, found.size() - kKept);
-    for (qsizetype i = found.size(); i < kKept; ++i)
+    const qsizetype first = std::max<qsizetype>(0, found.size() - kTableEntries);
+    for (qsizetype i = found.size(); i < kTableEntries; ++i)
         out.lines << placeholderScoreLine();
     for (qsizetype i = first; i < found.size(); ++i)
         out.lines << found[i].line;

@@ -9,6 +9,8 @@
 
 // The table file, in the working folder.
 extern const QString kScoreTableFile;
+// The entries the table keeps.
+constexpr int kTableEntries = 10;
 
 // Ten lines need 330 bytes; no more than this is ever read of the table file.
 // A longer file counts as damaged.

@@ -4,9 +4,9 @@
 #include "core/random.h"
 #include "shop/shopwindow.h"
 #include "supply/service.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
 

@@ -5,9 +5,9 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "shop/shopwindow.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include <algorithm>
 

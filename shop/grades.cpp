@@ -26,7 +26,10 @@ struct GradeLabel {
     const char* shop;
     const char* wardrobe;
 };
-// Int(grade) 5 .. 18; 18 stands for every grade above it too.
+// Int(grade) 5 .. 18; 18 stands for every grade above it too. The words
+// differ from the grow status's (supply/plants.cpp) on purpose, down to a
+// small q in "quality" here and a capital one there: each is the text its
+// window has always shown.
 constexpr GradeLabel kLabels[] = {
     {"You made GOD-Grass!", "You made GOD-Grass!"},     // 5
     {"HammerComaBongGrass", "HammerComaBongGrass"},     // 6

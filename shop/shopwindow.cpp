@@ -4,11 +4,11 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "shop/grades.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>

@@ -3,8 +3,9 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "shop/grades.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/palette.h"
 #include "ui/mainwindow.h"
 #include <QGridLayout>
 #include <QPushButton>
@@ -75,7 +76,7 @@ void TForm4::addRow(const StrainEntry& e)
 
 void TForm4::dograss()
 {
-    colour(QStringLiteral("#008000"));
+    colour(palette::css(palette::kGrassText));
     for (int k = 1; k <= kBuyableKinds; ++k)
         if (StrainCatalogue[k].kind == 0 && StrainCatalogue[k].stock != 0)
             addRow(StrainCatalogue[k]);
@@ -92,7 +93,7 @@ void TForm4::dograss()
 
 void TForm4::dopiece()
 {
-    colour(QStringLiteral("#800000"));
+    colour(palette::css(palette::kPieceText));
     // A Piece kind once bought stays listed, with " 0" when sold out.
     for (int k = 1; k <= kBuyableKinds; ++k)
         if (StrainCatalogue[k].kind == 1 && StrainCatalogue[k].avgBuyPrice != 0)

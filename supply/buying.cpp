@@ -2,12 +2,12 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "shop/grades.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include "ui/kit/video.h"
+#include "ui/mainwindow.h"
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>

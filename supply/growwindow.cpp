@@ -3,11 +3,12 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "core/random.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,10 +78,12 @@ QWidget* TForm5::makeEquipment()
         e.box->setText(QString::fromLatin1(e.name) + num(e.price) + QStringLiteral(" Gulden"));
     auto* shop = new QGroupBox(QStringLiteral("Grow Equipment"));
     // Owned items stand ticked and dimmed: they cannot be given back.
-    shop->setStyleSheet(QStringLiteral("QGroupBox { color: #f6ead2; border: 1px solid #2b1d12; border-radius: 3px;"
+    shop->setStyleSheet(QStringLiteral("QGroupBox { color: %1; border: 1px solid %2; border-radius: 3px;"
                                        " margin-top: 8px; padding-top: 6px; }"
                                        " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
-                                       " QCheckBox:disabled { color: #c9b48d; }"));
+                                       " QCheckBox:disabled { color: %3; }")
+                            .arg(palette::css(palette::kPaper), palette::css(palette::kInk),
+                                 palette::css(palette::kDimPaper)));
     auto* boxes = new QVBoxLayout(shop);
     boxes->setSpacing(6);
     for (QCheckBox* item : items())
@@ -229,7 +232,7 @@ void TForm5::showGrowStatus()
         Memo2->add(QStringLiteral("Grow Status: Something grows"));
     Button3->setEnabled(false);
     if (harvestable()) {
-        setStatusColour(QColor(0x1e, 0x8c, 0x1e));
+        setStatusColour(QColor(palette::kRipeGreen));
         Memo2->add(QStringLiteral("Grow Status: ca.") + num(game.harvestYield) + QStringLiteral(" gramms"));
         Memo2->add(QString(22, QLatin1Char(' ')) + game.cropQualityText);
         Button3->setEnabled(true);

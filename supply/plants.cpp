@@ -4,11 +4,11 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "supply/growwindow.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,7 +16,10 @@
 
 namespace {
 
-// Words for the crop's grade, 5 (best) to 18.
+// Words for the crop's grade, 5 (best) to 18, as the grow status writes
+// them. They are not the shop's and the wardrobe's labels (shop/grades.cpp):
+// those say "Really bad quality" with a small q, these "Really bad Quality".
+// Each set is as the player has always read it; neither is a typo of the other.
 QString qualityText(double grade)
 {
     static const char* const texts[] = {

@@ -3,8 +3,8 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QPushButton>
 

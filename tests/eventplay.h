@@ -7,8 +7,8 @@
 #include "events/jointcontest.h"
 #include "events/specials.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 // skip. Every suite of the tour is named RealWindows..., so that CTest runs all
 // of them, and only them, under Xvfb.
 #pragma once
-#include "tests/fixture.h"
 #include "core/launcher.h"
+#include "tests/fixture.h"
 #include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include <QApplication>

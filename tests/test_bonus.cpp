@@ -5,11 +5,11 @@
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
 #include "ui/bonus.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/jpeg.h"
-#include "ui/mainwindow.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>

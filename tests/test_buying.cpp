@@ -2,11 +2,11 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/video.h"
+#include "ui/mainwindow.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>

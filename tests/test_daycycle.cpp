@@ -7,9 +7,9 @@
 #include "core/razzia.h"
 #include "shop/shopwindow.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QTimer>

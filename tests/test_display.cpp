@@ -2,8 +2,8 @@
 #include "core/gamestate.h"
 #include "core/numbers.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QPushButton>
 #include <QSpinBox>

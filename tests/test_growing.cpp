@@ -6,9 +6,9 @@
 #include "core/random.h"
 #include "supply/growwindow.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 #include "core/gamestate.h"
 #include "scores/scoreentry.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/idlewindows.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include "ui/presentation.h"
 #include <QAction>

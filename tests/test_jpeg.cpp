@@ -1,7 +1,7 @@
 // The JPEG decoder: a good picture comes out whole, a damaged or hostile one
 // is a null image, quickly and without asking for memory it does not need.
-#include "ui/kit/jpeg.h"
 #include "tests/jpegscans.h"
+#include "ui/kit/jpeg.h"
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "core/gamestate.h"
 #include "core/launcher.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 // this again with QT_SCALE_FACTOR=2.
 #include "core/gamestate.h"
 #include "tests/fixture.h"
+#include "ui/forms.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/gamewindow.h"
-#include "ui/forms.h"
 #include "ui/mainwindow.h"
 #include <QAbstractButton>
 #include <QApplication>

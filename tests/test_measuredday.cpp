@@ -3,12 +3,12 @@
 // inside measuredDay() alone. Here it also shows that a day of sales keeps its
 // books: the takings go through the account into the money, the grams sold
 // leave the stock.
+#include "core/account.h"
 #include "core/gamestate.h"
 #include "shop/shopwindow.h"
-#include "core/account.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QPushButton>
 

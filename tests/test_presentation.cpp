@@ -7,13 +7,13 @@
 #include "shop/shopwindow.h"
 #include "supply/growwindow.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
-#include "ui/kit/restingclock.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
-#include "ui/presentation.h"
+#include "ui/kit/restingclock.h"
 #include "ui/kit/video.h"
+#include "ui/mainwindow.h"
+#include "ui/presentation.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

@@ -10,9 +10,9 @@
 #include "shop/wardrobe.h"
 #include "supply/growwindow.h"
 #include "tests/realwindows.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QApplication>
 #include <QCheckBox>

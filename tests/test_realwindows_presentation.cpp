@@ -3,18 +3,18 @@
 // the help windows, each photographed into build/screenshots/.
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "supply/growwindow.h"
 #include "tests/realwindows.h"
 #include "ui/bonus.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/kit/gamewindow.h"
-#include "ui/kit/xdisplay.h"
 #include "ui/help.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/gamewindow.h"
 #include "ui/kit/platform.h"
-#include "ui/presentation.h"
 #include "ui/kit/video.h"
-#include "supply/growwindow.h"
+#include "ui/kit/xdisplay.h"
+#include "ui/mainwindow.h"
+#include "ui/presentation.h"
 #include <QCursor>
 #include <QLineEdit>
 #include <QBackingStore>

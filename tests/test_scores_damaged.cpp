@@ -7,8 +7,8 @@
 #include "scores/scoreline.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
+#include "ui/kit/controls.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

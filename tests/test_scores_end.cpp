@@ -7,9 +7,9 @@
 #include "scores/scoreentry.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QApplication>
 #include <QDir>

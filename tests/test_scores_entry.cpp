@@ -4,9 +4,9 @@
 #include "scores/scoreentry.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>

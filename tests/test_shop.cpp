@@ -4,10 +4,10 @@
 #include "core/random.h"
 #include "shop/shopwindow.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QLabel>
 #include <QProgressBar>

@@ -11,8 +11,8 @@
 #include "core/razzia.h"
 #include "shop/shopwindow.h"
 #include "tests/eventplay.h"
-#include "ui/mainwindow.h"
 #include "ui/kit/restingclock.h"
+#include "ui/mainwindow.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>

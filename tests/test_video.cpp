@@ -4,8 +4,8 @@
 #include "tests/jpegscans.h"
 #include "ui/forms.h"
 #include "ui/kit/jpeg.h"
-#include "ui/mainwindow.h"
 #include "ui/kit/video.h"
+#include "ui/mainwindow.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>

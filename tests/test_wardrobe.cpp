@@ -3,8 +3,8 @@
 #include "shop/grades.h"
 #include "shop/wardrobe.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QCoreApplication>
 

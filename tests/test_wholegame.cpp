@@ -13,9 +13,9 @@
 #include "tests/eventplay.h"
 #include "tests/fixture.h"
 #include "tests/scoretable.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
 #include "ui/history.h"
+#include "ui/kit/controls.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QDir>

@@ -5,11 +5,11 @@
 #include "core/launcher.h"
 #include "shop/wardrobe.h"
 #include "tests/fixture.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include "ui/kit/video.h"
+#include "ui/mainwindow.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>

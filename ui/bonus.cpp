@@ -2,10 +2,10 @@
 #include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "scores/highscore.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "ui/help.h"
 #include "core/gamestate.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
+#include "ui/mainwindow.h"
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>

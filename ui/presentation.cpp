@@ -5,12 +5,12 @@
 #include "core/launcher.h"
 #include "core/random.h"
 #include "supply/growwindow.h"
-#include "ui/kit/controls.h"
 #include "ui/forms.h"
-#include "ui/mainwindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include "ui/kit/video.h"
 #include "ui/kit/xdisplay.h"
+#include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>

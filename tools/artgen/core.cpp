@@ -1,5 +1,6 @@
 // The launcher, the backdrop, the main window's first picture and the animation still.
 #include "tools/artgen/artgen.h"
+#include "ui/kit/palette.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -203,7 +204,7 @@ void animationStill(QPainter& p, QSizeF s)
     QLinearGradient sky(0, 0, 0, s.height());
     sky.setColorAt(0, QColor(0x26, 0x2c, 0x5c));
     sky.setColorAt(0.55, QColor(0xe0, 0x7e, 0x46));
-    sky.setColorAt(1, QColor(0xf2, 0xc1, 0x4e));
+    sky.setColorAt(1, palette::kGold);
     p.fillRect(QRectF(QPointF(0, 0), s), sky);
     p.setBrush(QColor(0xff, 0xe6, 0xa0));
     p.setPen(Qt::NoPen);

@@ -1,5 +1,6 @@
 // The fourteen pictures of the main window's left picture area, one drawn each day.
 #include "tools/artgen/artgen.h"
+#include "ui/kit/palette.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -185,7 +186,7 @@ void windmill(QPainter& p, QSizeF s)
     QLinearGradient sky(0, 0, 0, s.height());
     sky.setColorAt(0, QColor(0x3a, 0x3f, 0x7a));
     sky.setColorAt(0.6, QColor(0xf0, 0x8a, 0x4a));
-    sky.setColorAt(1, QColor(0xf2, 0xc1, 0x4e));
+    sky.setColorAt(1, palette::kGold);
     p.fillRect(QRectF(QPointF(0, 0), s), sky);
     p.fillRect(QRectF(0, s.height() * 0.8, s.width(), s.height() * 0.2), leafDark);
     QPainterPath tower;
@@ -331,7 +332,7 @@ void cat(QPainter& p, QSizeF s)
     p.setPen(QPen(QColor(0x40, 0x38, 0x34), 7, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(4, y - 30, 40, 40), 90 * 16, 150 * 16); // tail
-    p.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 2));
+    p.setPen(QPen(palette::kGold, 2));
     p.drawLine(QPointF(98, y - 26), QPointF(103, y - 26));   // sleeping eyes
     p.drawLine(QPointF(108, y - 26), QPointF(113, y - 26));
     signText(p, QRectF(60, 20, 70, 30), QStringLiteral("z z z"), 16, cream, woodDark);

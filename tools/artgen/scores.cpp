@@ -1,6 +1,7 @@
 // The high-score window's title and large picture, the name entry's four
 // banner frames, the internet score picture and the credits badge.
 #include "tools/artgen/artgen.h"
+#include "ui/kit/palette.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -9,7 +10,7 @@ using namespace art;
 
 namespace {
 
-const QColor windowBrown{0x5a, 0x3b, 0x22};
+const QColor windowBrown = palette::kWood;
 
 // A five-pointed star (a sparkle) of outer radius r.
 void star(QPainter& p, QPointF c, double r, QColor colour)

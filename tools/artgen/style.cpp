@@ -1,4 +1,5 @@
 #include "tools/artgen/artgen.h"
+#include "ui/kit/palette.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -241,7 +242,7 @@ void canalHouses(QPainter& p, const QRectF& r, bool lit)
                                  w * 0.24, w * 0.34);
                 const bool on = noise(i * 101 + row * 7 + col) < (lit ? 0.75 : 0.45);
                 p.fillRect(win, on ? QColor(0xff, 0xd9, 0x7a) : QColor(0x22, 0x2a, 0x3a));
-                p.setPen(QPen(QColor(0xf6, 0xea, 0xd2), 1));
+                p.setPen(QPen(palette::kPaper, 1));
                 p.drawRect(win);
             }
         x += w;

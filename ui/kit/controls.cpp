@@ -1,4 +1,5 @@
 #include "ui/kit/controls.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/picture.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ void drawFocusFrame(QPainter& painter, const QWidget* widget)
         return;
     // The gold of the focused buttons' frame.
     painter.save();
-    painter.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 3));
+    painter.setPen(QPen(QColor(palette::kGold), 3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(widget->rect().adjusted(1, 1, -2, -2));
     painter.restore();
@@ -56,7 +57,7 @@ void Picture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QImage& img = image();
     if (img.isNull()) {
-        painter.fillRect(rect(), QColor(0x3b, 0x2a, 0x1a));
+        painter.fillRect(rect(), QColor(palette::kEmptyPicture));
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), img);

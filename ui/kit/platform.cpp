@@ -1,4 +1,5 @@
 #include "ui/kit/platform.h"
+#include "ui/kit/palette.h"
 #include <QApplication>
 #include <QPainter>
 #include <QCursor>
@@ -153,7 +154,7 @@ protected:
     {
         // A gold edge sets the box apart from the wood of the window under it.
         QPainter painter(this);
-        painter.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 2));
+        painter.setPen(QPen(QColor(palette::kGold), 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/video.h"
-#include "ui/kit/picture.h"
 #include "ui/kit/jpeg.h"
+#include "ui/kit/palette.h"
+#include "ui/kit/picture.h"
 #include <QFile>
 #include <QPainter>
 #include <algorithm>
@@ -402,7 +403,7 @@ void VideoArea::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     // Keep the picture's proportions; the rest of the area is dark wood.
-    painter.fillRect(rect(), QColor(0x2b, 0x1d, 0x12));
+    painter.fillRect(rect(), QColor(palette::kInk));
     const QImage& shown = current.isNull() ? still : current;
     if (shown.isNull())
         return;
