@@ -28,7 +28,7 @@ void TForm2::Button1Click()
 
     doomsday();
     if (game.busted) {
-        showlauncher();
+        showLauncher();
         Form1->restarter();
         game.allowClose = 1;
         closeForm();
@@ -44,7 +44,7 @@ void TForm2::Button1Click()
     game.timerHold = 0;
     newdawn();
     captionchanger();
-    playvideo();
+    playVideo();
 }
 
 // The day's groups, one after another in the shop; the main window steps
@@ -152,7 +152,7 @@ void TForm2::police()
     game.customersToday = 0;
     // The backdrop comes to the front again.
     Form24->hide();
-    Form24->showbackdrop();
+    Form24->showBackdrop();
 }
 
 void TForm2::newdawn()
@@ -183,7 +183,7 @@ void TForm2::newdawn()
     checkifdoomsday();
 
     if (game.money < 0 && game.serviceCost != 0)
-        cancelservices();
+        cancelServices();
 }
 
 void TForm2::checkifdoomsday()

@@ -9,7 +9,7 @@
 
 void TForm2::setupscreen()
 {
-    showmoney();
+    showMoney();
     Edit7->setText(game.daysLeft >= 0 ? QStringLiteral(" ") + num(game.daysLeft) : num(game.daysLeft));
 
     Edit8->setText(num(stockTotal(1)));
@@ -22,7 +22,7 @@ void TForm2::setupscreen()
     Button11->setEnabled(rowSelected);
 }
 
-void TForm2::showmoney()
+void TForm2::showMoney()
 {
     Edit5->setText(QStringLiteral(" ") + num(game.money));
 }

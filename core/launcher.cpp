@@ -54,7 +54,7 @@ void TForm1::FormActivate()
 
 void TForm1::windowsReady()
 {
-    restwater();
+    restWater();
     if (activatedEarly) {
         activatedEarly = false;
         restarter();
@@ -68,17 +68,17 @@ void TForm1::paintEvent(QPaintEvent* event)
     // windows are made right after it, before anything else is handled.
     if (!Form2 && !restAsked) {
         restAsked = true;
-        afterthisevent(this, [] { createtherest(); });
+        afterThisEvent(this, [] { createTheRest(); });
     }
 }
 
 void TForm1::FormShow()
 {
-    showcaption(this, captionText);
-    restwater();
+    showCaption(this, captionText);
+    restWater();
 }
 
-void TForm1::restwater()
+void TForm1::restWater()
 {
     // While the launcher is up every game is held, and the water bar's ticks
     // would do nothing; its clock stands still until Play.
@@ -110,7 +110,7 @@ void TForm1::Timer1Timer()
             const QString gap = p.from < 0 ? QString() : QStringLiteral(" ");
             captionText = QStringLiteral("  ") + longtime() + gap + QString::fromLatin1(p.name);
             if (isVisible())
-                showcaption(this, captionText);
+                showCaption(this, captionText);
             break;
         }
     }
@@ -132,8 +132,8 @@ void TForm1::Timer1Timer()
 
 void TForm1::Button1Click()
 {
-    createtherest(); // there since the first frame; made now at the latest
-    Form24->showbackdrop();
+    createTheRest(); // there since the first frame; made now at the latest
+    Form24->showBackdrop();
     restarter();
     hide();
     Form2->Timer1->start(); // the water bar's clock, from the start of its beat
@@ -159,7 +159,7 @@ TForm24::TForm24() : GameWindow(QStringLiteral("GRASSHAVEN 2"))
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(Image1, 0, 0);
     resize(1024, 768);
-    setPictureOnDisplay(displaykeepspictures());
+    setPictureOnDisplay(displayKeepsPictures());
 }
 
 void TForm24::setPictureOnDisplay(bool on)
@@ -198,7 +198,7 @@ void TForm24::handToDisplay()
     const QSize pixels = size() * devicePixelRatioF();
     if (winId() == handedWindow && pixels == handedSize)
         return;
-    if (!setdisplaybackground(this, loadPicture(kBackdrop, devicePixelRatioF()))) {
+    if (!setDisplayBackground(this, loadPicture(kBackdrop, devicePixelRatioF()))) {
         setPictureOnDisplay(false); // Image1 paints it
         update();
         return;
@@ -207,7 +207,7 @@ void TForm24::handToDisplay()
     handedSize = pixels;
 }
 
-void TForm24::showbackdrop()
+void TForm24::showBackdrop()
 {
     // One look, every time it comes up: maximised, with the desktop's title
     // bar on the screen, as at the game's start. Qt keeps a hidden window's

@@ -43,12 +43,12 @@ private:
     QString captionText = QStringLiteral("tGHV");
     RestingClock* clock;
     bool activatedEarly = false;   // activated before windows 2 to 43 were made
-    void restwater();
+    void restWater();
     bool restAsked = false;
 protected:
     void FormClose() override;     // closing the launcher ends the program
     void FormShow() override;
-    // The first frame painted, the other windows are made (see startwindows).
+    // The first frame painted, the other windows are made (see startWindows).
     void paintEvent(QPaintEvent* event) override;
     // Escape does nothing here: the game ends only through the close box or "Quit".
     void reject() override {}
@@ -59,7 +59,7 @@ protected:
 class TForm24 : public GameWindow {
 public:
     TForm24();
-    void showbackdrop();
+    void showBackdrop();
     Picture* Image1;
     // Whether the display keeps the picture, as the window's own background.
     // The backdrop fills the screen and never changes: the display paints it

@@ -8,6 +8,6 @@ int main(int argc, char* argv[])
     // A save cut short (a crash, a kill) may have left its temporary file in
     // the game folder; nothing reads those, so they go.
     removeSaveLeftovers();
-    startwindows();
+    startWindows();
     return app.exec();
 }

@@ -35,18 +35,18 @@ TForm41* Form41; TForm42* Form42; TForm43* Form43;
 namespace {
 
 // The launcher: the one window the player sees at start-up.
-void createlauncher()
+void createLauncher()
 {
     // The game ends when the launcher closes, not when the last window is hidden:
     // during a shop visit the main window is hidden and only the shop is up.
     QApplication::setQuitOnLastWindowClosed(false);
-    applygamestyle();
+    applyGameStyle();
     Form1 = new TForm1;
 }
 
 } // namespace
 
-void createtherest()
+void createTheRest()
 {
     if (Form2)
         return;
@@ -66,14 +66,14 @@ void createtherest()
 
 void createwindows()
 {
-    createlauncher();
-    createtherest();
+    createLauncher();
+    createTheRest();
 }
 
-void startwindows()
+void startWindows()
 {
-    createlauncher();
-    showlauncher();
+    createLauncher();
+    showLauncher();
 }
 
 namespace {
@@ -92,7 +92,7 @@ void deleteInReverse(Window*&... windows)
 
 } // namespace
 
-void destroywindows()
+void destroyWindows()
 {
     // The next createwindows() makes them all anew.
     deleteInReverse(Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13,
@@ -101,7 +101,7 @@ void destroywindows()
                     Form38, Form39, Form40, Form41, Form42, Form43);
 }
 
-void showlauncher()
+void showLauncher()
 {
     Form1->centreOnScreen();
     Form1->show();

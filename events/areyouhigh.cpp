@@ -103,11 +103,11 @@ void TForm34::Button1Click()
     if (Edit1->text() == digitSequence) {
         showmessage(QStringLiteral("RIGHT! You got 40 Gulden."));
         game.money += 40;
-        Form2->showmoney();
+        Form2->showMoney();
     } else {
         showmessage(QStringLiteral("WRONG! stupid."));
     }
-    Form2->playvideo();
+    Form2->playVideo();
     closeForm();
 }
 

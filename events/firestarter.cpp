@@ -72,7 +72,7 @@ TForm35::TForm35() : GameWindow(QStringLiteral("Firestarter Contest"))
     connect(Timer1, &QTimer::timeout, this, &TForm35::Timer1Timer);
 }
 
-void TForm35::showlighter(Picture* which)
+void TForm35::showLighter(Picture* which)
 {
     for (Picture* lighter : {Image1, Image2, Image3})
         lighter->setVisible(lighter == which);
@@ -81,7 +81,7 @@ void TForm35::showlighter(Picture* which)
 void TForm35::reset()
 {
     Timer1->stop();
-    showlighter(Image1);
+    showLighter(Image1);
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     fireBonus = 0;
@@ -99,9 +99,9 @@ void TForm35::Button1Click()
     if (r >= 3) {
         fireBonus += 5 * fireStrikes;
         Memo2->setLines({num(fireBonus) + QStringLiteral(" Gulden")});
-        showlighter(Image2);
+        showLighter(Image2);
     } else {
-        showlighter(Image3);
+        showLighter(Image3);
         fireBonus = 0;
     }
     // The lighter shows its luck for a second and a half; the window takes
@@ -115,7 +115,7 @@ void TForm35::Button1Click()
 void TForm35::Timer1Timer()
 {
     Timer1->stop();
-    showlighter(Image1);
+    showLighter(Image1);
     Button2->setEnabled(true);
     Button1->setEnabled(fireStrikes < 9);
     (Button1->isEnabled() ? Button1 : Button2)->setFocus();
@@ -124,7 +124,7 @@ void TForm35::Timer1Timer()
         // returned, then the window closes.
         Button1->setEnabled(false);
         Button2->setEnabled(false);
-        afterthisevent(this, [this] {
+        afterThisEvent(this, [this] {
             autocentre();
             showmessage(QStringLiteral("You lost all money. "));
             closeForm();
@@ -135,7 +135,7 @@ void TForm35::Timer1Timer()
 void TForm35::Button2Click()
 {
     game.money += fireBonus;
-    Form2->showmoney();
+    Form2->showMoney();
     autocentre();
     showmessage(QStringLiteral("You got ") + num(fireBonus) + QStringLiteral(" Gulden."));
     closeForm();

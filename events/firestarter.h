@@ -34,5 +34,5 @@ protected:
     void FormHide() override;
 
 private:
-    void showlighter(Picture* which);
+    void showLighter(Picture* which);
 };

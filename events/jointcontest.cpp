@@ -148,10 +148,10 @@ void TForm11::Timer1Timer()
     // Time is up: the run stops here; its messages come once this tick is
     // over, so the clock goes on ticking while the player reads them.
     jointRunning = 0;
-    afterthisevent(this, [this] { endofrun(); });
+    afterThisEvent(this, [this] { endOfRun(); });
 }
 
-void TForm11::endofrun()
+void TForm11::endOfRun()
 {
     const int32_t R = jointPoints / 2;
     const QString gulden = num(R) + QStringLiteral(" Gulden! ");

@@ -42,5 +42,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void endofrun();
+    void endOfRun();
 };

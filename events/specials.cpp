@@ -87,7 +87,7 @@ void TForm2::gotspecial()
     } else if (r <= 16) {
         Form22->gambleStake = (Random(7) + 1) * 10;
         Form22->Label2->setText(QStringLiteral("It will only cost you ") + num(Form22->gambleStake) + QStringLiteral(" Gulden."));
-        Form22->showstage(false);
+        Form22->showStage(false);
         Form22->centreOnScreen();
         showmodal(Form22);
     } else if (r <= 30) {
@@ -152,13 +152,13 @@ void TForm37::Button1Click()
     autocentre();
     if (game.ownsSheep == 1) {
         game.money += sheepOffer;
-        Form2->showmoney();
+        Form2->showMoney();
         showmessage(QStringLiteral("You sold the sheep for ") + num(sheepOffer) + QStringLiteral(" !"));
         game.ownsSheep = 0;
     } else {
         // The price is taken even from a player in debt.
         game.money -= 29;
-        Form2->showmoney();
+        Form2->showMoney();
         game.ownsSheep = 1;
         showmessage(QStringLiteral("You bought a sheep."));
     }
@@ -305,13 +305,13 @@ TForm22::TForm22() : GameWindow(QStringLiteral("Gamble"))
 
 void TForm22::Button1Click()
 {
-    showstage(true);
+    showStage(true);
     layout()->activate(); // the joints take other room than the question
     centreOnScreen();
 }
 
 // The question with its two buttons, or the three joints to choose from.
-void TForm22::showstage(bool joints)
+void TForm22::showStage(bool joints)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Button1, Button2})
         w->setVisible(!joints);
@@ -362,12 +362,12 @@ TForm41::TForm41() : GameWindow(QStringLiteral("Form41"))
     closeDelay->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TForm41::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm41::Timer2Timer);
-    connect(closeDelay, &QTimer::timeout, this, &TForm41::introend);
-    placepictures(0);
+    connect(closeDelay, &QTimer::timeout, this, &TForm41::introEnd);
+    placePictures(0);
 }
 
 // The pictures after `step` steps: the bands 5 higher, the banner 20 wider a step.
-void TForm41::placepictures(int step)
+void TForm41::placePictures(int step)
 {
     const int band = 5 * step, banner = 20 + 20 * step;
     Image1->setFixedSize(300, band);
@@ -384,11 +384,11 @@ void TForm41::reset()
     Timer1->stop();
     introTicks = 0;
     introRunning = 0;
-    placepictures(0);
+    placePictures(0);
     Timer2->start();
 }
 
-void TForm41::introend()
+void TForm41::introEnd()
 {
     closeDelay->stop();
     closeForm();
@@ -409,13 +409,13 @@ void TForm41::Timer1Timer()
         closeDelay->start();
     }
     if (introRunning == 0) {
-        placepictures(0);
+        placePictures(0);
         return;
     }
     introTicks += 1;
     // Fourteen steps out, five held, fourteen back in: 33 ticks.
     const int step = introTicks <= 14 ? introTicks : introTicks <= 19 ? 14 : 33 - introTicks;
-    placepictures(step);
+    placePictures(step);
 }
 
 // The intro's clock only runs while the game shows it; minimised, it plays on

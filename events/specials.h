@@ -30,7 +30,7 @@ public:
     void Button1Click();      // "Yes, gamble"
     void Button2Click();      // "No gambling"
     void gamble();
-    void showstage(bool joints);
+    void showStage(bool joints);
     QLabel* Label1;
     QLabel* Label2;           // the price line
     QLabel* Label3;
@@ -76,7 +76,7 @@ public:
     void reset();             // start sizes, counter 0, not running, start timer on
     void Timer1Timer();
     void Timer2Timer();
-    void introend();          // the half second is over: on to the contest
+    void introEnd();          // the half second is over: on to the contest
     Picture* Image1;          // top band
     Picture* Image2;          // middle banner
     Picture* Image3;          // bottom band
@@ -91,5 +91,5 @@ protected:
     void FormHide() override;
 
 private:
-    void placepictures(int step);
+    void placePictures(int step);
 };

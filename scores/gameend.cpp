@@ -34,7 +34,7 @@ namespace {
 void backToLauncher()
 {
     Form1->restarter();
-    showlauncher();
+    showLauncher();
     game.allowClose = 1;
     Form2->closeForm();
 }

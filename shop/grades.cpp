@@ -12,7 +12,7 @@ QString qualityClass(double grade)
     return {};
 }
 
-QString dopefacts(const QString& name, double kind, double grade)
+QString dopeFacts(const QString& name, double kind, double grade)
 {
     const QString quality = qualityClass(grade);
     if (quality.isEmpty() || (kind != 0 && kind != 1))

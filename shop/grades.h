@@ -9,7 +9,7 @@ QString qualityClass(double grade);
 
 // The text "Dope Facts" shows for a kind (kind 0 Grass, 1 Piece), or empty when
 // its grade has no class.
-QString dopefacts(const QString& name, double kind, double grade);
+QString dopeFacts(const QString& name, double kind, double grade);
 
 // Labels of the home-grown stock by Int(grade), 5 and above.
 QString shopGradeLabel(double grade);

@@ -248,7 +248,7 @@ void TForm7::FormShow()
     else
         Button2->setFocus();
     Timer1->start();
-    if (hintcanchange())
+    if (hintCanChange())
         Timer2->start();
 }
 
@@ -414,7 +414,7 @@ void TForm7::Button12Click()
             if (e.name != name || e.kind != kind)
                 continue;
             autocentre();
-            const QString facts = dopefacts(e.name, e.kind, e.qualityGrade);
+            const QString facts = dopeFacts(e.name, e.kind, e.qualityGrade);
             if (!facts.isEmpty())
                 showmessage(facts);
         }
@@ -459,6 +459,6 @@ void TForm7::Timer2Timer()
     if (hintTicks == 21)
         Label1->show();
     // From here on the ticks would only count; the next reset starts the clock again.
-    if (!hintcanchange())
+    if (!hintCanChange())
         Timer2->stop();
 }

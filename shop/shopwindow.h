@@ -65,7 +65,7 @@ public:
     // reached 21 it only cycles 22..30, which shows nothing. Only the first
     // day's granted visit (nobody came, one group comes anyway) sets it back
     // to 0; so after the first day the hint stays as the player left it.
-    bool hintcanchange() const { return hintTicks < 21; }
+    bool hintCanChange() const { return hintTicks < 21; }
     bool FormCloseQuery() override;
 
     // --- the state of a visit

@@ -105,7 +105,7 @@ void TForm4::Button1Click()
     closeForm();
 }
 
-void TForm4::showview(bool grass)
+void TForm4::showView(bool grass)
 {
     setWindowTitle(grass ? QStringLiteral("Grass in ya wardrobe") : QStringLiteral("Piece in ya wardrobe"));
     Edit1->setText(grass ? QStringLiteral(" Grass") : QStringLiteral(" Piece"));
@@ -118,7 +118,7 @@ void TForm4::showview(bool grass)
 
 void TForm4::Button2Click()
 {
-    showview(windowTitle() != QStringLiteral("Grass in ya wardrobe"));
+    showView(windowTitle() != QStringLiteral("Grass in ya wardrobe"));
 }
 
 void TForm4::ListBox1Click()
@@ -134,7 +134,7 @@ void TForm4::FormDeactivate()
 
 void TForm4::FormClose()
 {
-    Form2->playvideo();
+    Form2->playVideo();
 }
 
 namespace {
@@ -152,13 +152,13 @@ void openWardrobe(TForm2* owner)
 void TForm2::Edit9Click()
 {
     openWardrobe(this);
-    Form4->showview(true);
+    Form4->showView(true);
     Form4->show();
 }
 
 void TForm2::Edit8Click()
 {
     openWardrobe(this);
-    Form4->showview(false);
+    Form4->showView(false);
     Form4->show();
 }

@@ -18,7 +18,7 @@ public:
     void Button2Click();   // "Change"
     void ListBox1Click();
     // Titles, header and lists for the Grass view or the Piece view.
-    void showview(bool grass);
+    void showView(bool grass);
 
     Field* Edit1;          // " Name" / " Grass" / " Piece"
     Field* Edit2;          // " gramms"

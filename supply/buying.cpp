@@ -29,7 +29,7 @@ constexpr Region kRegions[8] = {
 };
 
 // The type icons beside the rows go before the lists are filled again.
-void hideicons(TForm2* w)
+void hideIcons(TForm2* w)
 {
     for (int i = 0; i < 4; ++i) {
         w->grassIcons[i]->hide();
@@ -50,7 +50,7 @@ int kindByName(const QString& name)
 void TForm2::Button2Click()
 {
     Button1->setEnabled(true);
-    hideicons(this);
+    hideIcons(this);
     Animate1->hide();
     if (game.daysLeft == 30 && (stockTotal(0) == 0 || stockTotal(1) == 0)) {
         autocentre();
@@ -78,7 +78,7 @@ void TForm2::hidebuyin()
 {
     buyPanel->hide();
     Animate1->show();
-    playvideo();
+    playVideo();
     for (QPushButton* b : {Button1, Button3, Button4, Button5, Button8})
         b->setEnabled(true);
     Button2->setText(QStringLiteral("Buy"));
@@ -127,7 +127,7 @@ void TForm2::machdieicons()
 
 void TForm2::TabControl1Change()
 {
-    hideicons(this);
+    hideIcons(this);
     clearbuywindows();
     selectactivedopes();
     SpinEdit1->setValue(0);
@@ -209,7 +209,7 @@ void TForm2::Button11Click()
     if (k == 0)
         return;
     autocentre();
-    const QString facts = dopefacts(StrainCatalogue[k].name, StrainCatalogue[k].kind, StrainCatalogue[k].qualityGrade);
+    const QString facts = dopeFacts(StrainCatalogue[k].name, StrainCatalogue[k].kind, StrainCatalogue[k].qualityGrade);
     if (!facts.isEmpty())
         showmessage(facts);
 }

@@ -169,10 +169,10 @@ void TForm2::Timer1Timer()
     }
     if (ProgressBar1->value() == 10) {
         // The box comes up after this tick: the bar goes on falling under it.
-        afterthisevent(this, [this] {
+        afterThisEvent(this, [this] {
             autocentre();
             showmessage(QStringLiteral("do not forget to water your plants!"));
-            playvideo();
+            playVideo();
         });
     }
 }
@@ -190,10 +190,10 @@ void TForm2::dry()
         game.harvestYield = 0;
         newharvest();
         setupscreen();
-        afterthisevent(this, [this] {
+        afterThisEvent(this, [this] {
             autocentre();
             showmessage(QStringLiteral("All your plants died a cruel death!"));
-            playvideo();
+            playVideo();
         });
     } else if (game.plantGrowth > 49) {
         game.plantGrowth -= 3;
@@ -217,7 +217,7 @@ void TForm2::Button5Click()
     Form5->showEquipment();
     Form5->showGrowStatus();
     showmodal(Form5);
-    playvideo();
+    playVideo();
     setupscreen();
 }
 

@@ -23,7 +23,7 @@ QString ShopService::caption() const
     return QString::fromLatin1(name) + num(price) + QLatin1Char('G') + QString::fromLatin1(tail);
 }
 
-void cancelservices()
+void cancelServices()
 {
     showmessage(QStringLiteral("You can afford no service anymore!"));
     for (QCheckBox* service : Form2->serviceBoxes)
@@ -60,10 +60,10 @@ void TForm2::hideservice()
         showmessage(QStringLiteral("Total per day : ") + num(game.serviceCost) + QStringLiteral(" Gulden"));
     }
     if (game.money < 0 && game.serviceCost > 0)
-        cancelservices();
+        cancelServices();
     servicePanel->hide();
     for (QPushButton* b : {Button1, Button2, Button4, Button5, Button8})
         b->setEnabled(true);
     Button3->setText(QStringLiteral("Service"));
-    playvideo();
+    playVideo();
 }

@@ -16,4 +16,4 @@ struct ShopService {
 extern const ShopService kServices[6];
 
 // In debt: every service goes at once, with the message.
-void cancelservices();
+void cancelServices();

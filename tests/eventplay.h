@@ -48,7 +48,7 @@ inline void watchIntro()
     for (int tick = 0; tick < 34; ++tick)
         Form41->Timer1Timer();
     EXPECT_TRUE(Form41->closeDelay->isActive());
-    Form41->introend();
+    Form41->introEnd();
 }
 
 // A run of the joint building contest with `pairs` pairs, to its end.

@@ -68,7 +68,7 @@ void GameTest::SetUp()
     // Nothing of an earlier test reaches this one: a new set of windows (with
     // their timers, lists, ticks, sizes and whatever was queued for them), the
     // game record from its defaults, the desktop fakes installed anew.
-    destroywindows();
+    destroyWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     game = GameState{};
     for (StrainEntry& entry : StrainCatalogue)

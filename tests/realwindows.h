@@ -23,7 +23,7 @@ protected:
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             GTEST_SKIP() << "needs a real X display";
         GameTest::SetUp();
-        Form24->showbackdrop();
+        Form24->showBackdrop();
         Form2->centreOnScreen();
         Form2->show();
     }

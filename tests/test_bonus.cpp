@@ -178,7 +178,7 @@ TEST_F(BonusTest, OnlyTheExactKeyMatches)
 
 TEST_F(BonusTest, TheStoredPictureIsABigJpeg)
 {
-    const QByteArray bytes = bonuspicture();
+    const QByteArray bytes = bonusPicture();
     EXPECT_EQ(bytes, storedBonusPicture());
     EXPECT_EQ(decodeJpeg(bytes).size(), QSize(1024, 768));
     EXPECT_EQ(Form27->Image1->size(), QSize(249, 185));

@@ -213,7 +213,7 @@ TEST(LauncherTimeText, NoLocaleShowsWhatTheZoneLeavesBehind)
     const QRegularExpression stray(QStringLiteral(R"(\(\s*\)|\[\s*\]|\s\s|^[\s,;:-]|[\s,;:-]$)"));
     int checked = 0;
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        const QString text = longtimetext(locale, time);
+        const QString text = longTimeText(locale, time);
         SCOPED_TRACE(locale.name().toStdString() + " " + locale.timeFormat(QLocale::LongFormat).toStdString());
         EXPECT_FALSE(text.isEmpty());
         EXPECT_FALSE(stray.match(text).hasMatch()) << text.toStdString();
@@ -226,9 +226,9 @@ TEST(LauncherTimeText, NoLocaleShowsWhatTheZoneLeavesBehind)
         ++checked;
     }
     EXPECT_GT(checked, 100);
-    EXPECT_EQ(longtimetext(QLocale::c(), time), QStringLiteral("14:52:01"));
-    EXPECT_EQ(longtimetext(QLocale(QStringLiteral("ca_ES")), time), QStringLiteral("14:52:01"));
-    EXPECT_EQ(longtimetext(QLocale(QStringLiteral("nds_DE")), time), QStringLiteral("Klock 14.52:01"));
+    EXPECT_EQ(longTimeText(QLocale::c(), time), QStringLiteral("14:52:01"));
+    EXPECT_EQ(longTimeText(QLocale(QStringLiteral("ca_ES")), time), QStringLiteral("14:52:01"));
+    EXPECT_EQ(longTimeText(QLocale(QStringLiteral("nds_DE")), time), QStringLiteral("Klock 14.52:01"));
 }
 
 // At the program's start only the launcher is made before its first frame; the
@@ -236,10 +236,10 @@ TEST(LauncherTimeText, NoLocaleShowsWhatTheZoneLeavesBehind)
 // Play that comes before them must still find every window.
 TEST_F(LauncherTest, TheOtherWindowsComeBeforeAnyRuleNeedsThem)
 {
-    destroywindows();
+    destroyWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     game.money = 3;
-    startwindows();
+    startWindows();
     ASSERT_NE(Form1, nullptr);
     ASSERT_EQ(Form2, nullptr) << "only the launcher before its first frame";
     EXPECT_TRUE(Form1->isVisible());
@@ -257,9 +257,9 @@ TEST_F(LauncherTest, TheOtherWindowsComeBeforeAnyRuleNeedsThem)
     EXPECT_FALSE(Form2->Timer1->isActive()) << "the water bar's clock runs under the launcher";
 
     // Play before the first frame makes them at once.
-    destroywindows();
+    destroyWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    startwindows();
+    startWindows();
     ASSERT_EQ(Form2, nullptr);
     QList<QDialog*> shown;
     platform().showmodal = [&](QDialog* window) {
@@ -277,7 +277,7 @@ TEST_F(LauncherTest, TheOtherWindowsComeBeforeAnyRuleNeedsThem)
 TEST_F(LauncherTest, TheWaterClockRestsAtTheLauncher)
 {
     ASSERT_TRUE(Form2->Timer1->isActive());
-    showlauncher();
+    showLauncher();
     EXPECT_FALSE(Form2->Timer1->isActive());
 
     bool runningInGame = false;
@@ -297,7 +297,7 @@ TEST_F(LauncherTest, TheWaterClockRestsAtTheLauncher)
 // its caption is the time of the seconds it missed.
 TEST_F(LauncherTest, TheClockRestsWhileTheLauncherIsHidden)
 {
-    showlauncher();
+    showLauncher();
     ASSERT_TRUE(Form1->Timer1->isActive());
     Form1->hide();
     EXPECT_FALSE(Form1->Timer1->isActive());
@@ -308,7 +308,7 @@ TEST_F(LauncherTest, TheClockRestsWhileTheLauncherIsHidden)
     hidden.start();
     while (hidden.elapsed() < 1100)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    showlauncher();
+    showLauncher();
     EXPECT_TRUE(Form1->Timer1->isActive());
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("  12:00:09  Noon"));
     Form1->hide();

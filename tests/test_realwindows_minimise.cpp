@@ -208,7 +208,7 @@ TEST_F(RealWindowsMinimise, TheMainWindowsClip)
     waitFor(allDrawn, "the main window to show");
     QElapsedTimer playing;
     playing.start();
-    Form2->playvideo();
+    Form2->playVideo();
     minimise(Form2);
     waitFor([&playing] { return playing.elapsed() > 600; }, "a while behind the minimised window", 2000);
     const int dueAfter = std::min(clip.frameCount(), 500 / clip.frameInterval()); // room for a late restore

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(RealWindowsPlaces, TheMainWindowStandsWhereItStoodWhenItsGameBegins)
 {
-    showlauncher();
+    showLauncher();
     QPoint duringQuestion, whilePlaying;
     QTimer::singleShot(0, [&] {
         waitFor([] { return Form15->isVisible(); }, "the first-time question");
@@ -192,7 +192,7 @@ TEST_F(RealWindowsPlaces, TheBackdropLooksTheSameAfterFullScreenOffAndOn)
         }, "the backdrop to settle");
         return last;
     };
-    Form24->showbackdrop(); // as "PLAY" does
+    Form24->showBackdrop(); // as "PLAY" does
     Form2->centreOnScreen();
     Form2->show();
     const Look atStart = look();
@@ -207,7 +207,7 @@ TEST_F(RealWindowsPlaces, TheBackdropLooksTheSameAfterFullScreenOffAndOn)
         } else {
             // After a razzia it comes to the front at once, on the native window it had.
             Form24->hide();
-            Form24->showbackdrop();
+            Form24->showBackdrop();
         }
         EXPECT_EQ(look(), atStart);
     }

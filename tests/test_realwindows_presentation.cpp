@@ -87,7 +87,7 @@ TEST_F(RealWindowsPresentation, TheClipPlaysWhileTheLogoSwings)
     ASSERT_TRUE(Form2->Animate1->open(QStringLiteral(HERB_SOURCE_DIR "/assets/ghv.avi")));
     game.logoTick = 32;
     Form2->Timer2Timer(); // the widest swing
-    Form2->playvideo();
+    Form2->playVideo();
     run(1500);
     ASSERT_TRUE(Form2->Animate1->playing());
     EXPECT_GT(Form2->Animate1->position(), 4);
@@ -107,9 +107,9 @@ TEST_F(RealWindowsPresentation, ANewCaptionIsOnTheDisplayAtOnceInBothItsProperti
     ASSERT_NE(other, nullptr);
     Form5->show();
     run(200);
-    for (const QString& caption : {captionrow(1), captionrow(47), QStringLiteral("  12:34:56 Late evening")}) {
+    for (const QString& caption : {captionRow(1), captionRow(47), QStringLiteral("  12:34:56 Late evening")}) {
         for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form5)}) {
-            showcaption(window, caption);
+            showCaption(window, caption);
             // The game does nothing more meanwhile: what it left unsent stays so.
             QElapsedTimer waited;
             waited.start();
@@ -148,10 +148,10 @@ TEST_F(RealWindowsPresentation, AnEmptyCaptionIsEmptyOnTheDisplay)
     };
     for (int row : {12, 72}) {
         SCOPED_TRACE(row);
-        ASSERT_EQ(captionrow(row), QString());
-        showcaption(Form2, captionrow(1));
-        showcaption(Form5, captionrow(1));
-        showsOnTheDisplay(captionrow(1), "before");
+        ASSERT_EQ(captionRow(row), QString());
+        showCaption(Form2, captionRow(1));
+        showCaption(Form5, captionRow(1));
+        showsOnTheDisplay(captionRow(1), "before");
         // Both draws of the day come from the same clock: both windows get the row.
         fakes().msSinceMidnight = seedWhere([row] { return Random(90) + 1 == row; });
         Form2->captionchanger();
@@ -179,7 +179,7 @@ TEST_F(RealWindowsPresentation, AnEmptyCaptionIsEmptyOnTheDisplay)
 TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
 {
     ASSERT_TRUE(waitFor(allDrawn, "the backdrop and the main window"));
-    const bool kept = displaykeepspictures();
+    const bool kept = displayKeepsPictures();
     EXPECT_EQ(kept, QGuiApplication::primaryScreen()->depth() == 24);
     EXPECT_EQ(Form24->pictureOnDisplay(), kept);
     EXPECT_EQ(Form24->Image1->isVisible(), !kept);

@@ -522,7 +522,7 @@ TEST_F(ClipTest, OutOfSightTheClipPlaysOnWithoutReadingItsFrames)
 TEST_F(ClipTest, TheMainWindowPlaysItsClip)
 {
     ASSERT_TRUE(Form2->Animate1->open(kClipPath));
-    Form2->playvideo();
+    Form2->playVideo();
     EXPECT_TRUE(Form2->Animate1->playing());
     EXPECT_EQ(Form2->Animate1->position(), 1);
     Form2->Animate1->open(QString()); // back to the still picture for the other tests

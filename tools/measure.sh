@@ -73,7 +73,7 @@ while [ $i -lt "$PAIRS" ]; do
 done
 
 # Instructions to the first frame; and the whole start-up, to the end of
-# createtherest(): the game makes its other windows right after its first
+# createTheRest(): the game makes its other windows right after its first
 # frame, and a day is compared with the start-up that made every window.
 count() { # program folder linger-ms [callgrind option]: instructions (of the first dump)
     rm -f "$WORK"/cg.out*
@@ -90,7 +90,7 @@ count() { # program folder linger-ms [callgrind option]: instructions (of the fi
 }
 count "$GAME" "$WORK/game" 0 > "$WORK/game.ir"
 count "$PLAIN" "$WORK/game" 0 > "$WORK/plain.ir"
-count "$GAME" "$WORK/game" 10000 "--dump-after=createtherest*" > "$WORK/game.whole.ir"
+count "$GAME" "$WORK/game" 10000 "--dump-after=createTheRest*" > "$WORK/game.whole.ir"
 
 # The idle phases, in one game.
 snapshot() { # pid: "<thread id> <voluntary context switches> <ns on the CPU>" lines

@@ -16,7 +16,7 @@
 const QString kBonusKey = QStringLiteral("r4t8j206");
 const QString kTrainingWord = QStringLiteral("TESTRUN");
 
-QByteArray bonuspicture()
+QByteArray bonusPicture()
 {
     QFile file(QStringLiteral(":/assets/bonus.jpg"));
     if (!file.open(QIODevice::ReadOnly))
@@ -72,7 +72,7 @@ void TForm27::Button1Click()
 
     // The picture as it is stored, byte for byte; a failed save leaves no
     // partial file behind and the old file, if there was one, as it was.
-    const QByteArray bytes = bonuspicture();
+    const QByteArray bytes = bonusPicture();
     QString error;
     if (bytes.isEmpty())
         error = QStringLiteral("the picture is missing from the program");

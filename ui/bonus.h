@@ -14,7 +14,7 @@ extern const QString kBonusKey;
 // The word that starts the training mode.
 extern const QString kTrainingWord;
 // The bonus picture's bytes as the program holds them (a 1024 x 768 JPEG).
-QByteArray bonuspicture();
+QByteArray bonusPicture();
 
 // "Bonus Background Size Picture"
 class TForm27 : public GameWindow {

@@ -63,10 +63,10 @@ void createwindows();
 // follow, in their order, as soon as the launcher has painted its first frame,
 // and in any case before the launcher's activation sets up a game or it takes
 // a key or a click. Nothing a player or a rule can see finds a window missing.
-void startwindows();
+void startWindows();
 // Windows 2 to 43, unless they are there already.
-void createtherest();
+void createTheRest();
 // Deletes all windows; the tests start every case from a new set.
-void destroywindows();
+void destroyWindows();
 // Shows the launcher; its activation prepares the first game.
-void showlauncher();
+void showLauncher();

@@ -26,7 +26,7 @@ public:
 
     // --- state display (core/display.cpp)
     void setupscreen();
-    void showmoney();         // the money field alone
+    void showMoney();         // the money field alone
     void userchangedspinedit();
 
     // --- day cycle (core/daycycle.cpp)
@@ -97,13 +97,13 @@ public:
     void captiones();
     void captionchanger();
     void picturechanger();
-    void playvideo();         // plays the clip once in the animation area
+    void playVideo();         // plays the clip once in the animation area
     void logonr0();
     void logonr1();
     void logonr2();
     void logonr3();
     void logonr4();
-    void showlogo(Picture* shown); // one logo picture on show, the other four hidden
+    void showLogo(Picture* shown); // one logo picture on show, the other four hidden
     void Timer2Timer();       // the title logo, every 1500 ms
     void Image2Click();
     void Pause1Click();

@@ -115,7 +115,7 @@ static_assert(std::size(kCaptions) == 90);
 
 } // namespace
 
-QString captionrow(int number)
+QString captionRow(int number)
 {
     if (number < 1 || number > 90)
         return {};
@@ -131,7 +131,7 @@ void TForm2::captiones()
     if (row == 28)
         game.randomCaption = shortdate();
     else if (row != 11)
-        game.randomCaption = captionrow(row);
+        game.randomCaption = captionRow(row);
 }
 
 void TForm2::captionchanger()
@@ -139,9 +139,9 @@ void TForm2::captionchanger()
     // Two draws right after each other from the same clock usually agree, so
     // both windows mostly wear the same caption.
     captiones();
-    showcaption(this, game.randomCaption);
+    showCaption(this, game.randomCaption);
     captiones();
-    showcaption(Form5, game.randomCaption);
+    showCaption(Form5, game.randomCaption);
 }
 
 void TForm2::picturechanger()
@@ -153,7 +153,7 @@ void TForm2::picturechanger()
     leftPictures[pick]->show();
 }
 
-void TForm2::playvideo()
+void TForm2::playVideo()
 {
     Animate1->play();
 }
@@ -161,17 +161,17 @@ void TForm2::playvideo()
 // --- the title logo: the plain logo for a while, then a swing through the
 // other four pictures and back
 
-void TForm2::showlogo(Picture* shown)
+void TForm2::showLogo(Picture* shown)
 {
     for (Picture* p : logoPictures)
         p->setVisible(p == shown);
 }
 
-void TForm2::logonr0() { showlogo(Image31); }
-void TForm2::logonr1() { showlogo(Image2); }
-void TForm2::logonr2() { showlogo(Image28); }
-void TForm2::logonr3() { showlogo(Image29); }
-void TForm2::logonr4() { showlogo(Image30); }
+void TForm2::logonr0() { showLogo(Image31); }
+void TForm2::logonr1() { showLogo(Image2); }
+void TForm2::logonr2() { showLogo(Image28); }
+void TForm2::logonr3() { showLogo(Image29); }
+void TForm2::logonr4() { showLogo(Image30); }
 
 void TForm2::Timer2Timer()
 {
@@ -231,7 +231,7 @@ void TForm2::FullScreenonoff1Click()
         Form24->hide();
         return;
     }
-    Form24->showbackdrop();
+    Form24->showBackdrop();
     // The main window stands in front of the background again.
     show();
     raise();
@@ -267,7 +267,7 @@ TForm25::TForm25() : GameWindow(QStringLiteral("Display Options"))
 void TForm25::Button1Click()
 {
     if (CheckBox1->isChecked())
-        Form24->showbackdrop();
+        Form24->showBackdrop();
     else
         Form24->hide();
     Form2->Animate1->setVisible(CheckBox2->isChecked());

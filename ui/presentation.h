@@ -9,7 +9,7 @@ class QPushButton;
 
 // The caption table's row `number` (1..90). Row 11 has no text (the caption
 // stays) and row 28 is today's date; both give an empty text here.
-QString captionrow(int number);
+QString captionRow(int number);
 
 // "This is NOT GOOD for your health!": the pause picture.
 class TForm18 : public GameWindow {

@@ -82,7 +82,7 @@ void GameWindow::hideEvent(QHideEvent* event)
     // it (a window the size of the shop holds a megabyte or more); showing it
     // again makes both anew and paints it whole. Only once the event is over,
     // and only if nobody has shown it again meanwhile.
-    afterthisevent(this, [this] {
+    afterThisEvent(this, [this] {
         if (!isVisible())
             destroy();
     });

@@ -48,7 +48,7 @@ QPoint cursorSpot(const QRect& desk)
 // The pieces of `text` that must stay on one line: from one place where a
 // line may break to the next (the breaks a label's word wrap takes), without
 // the blanks around them.
-template <class Visit> void eachunbreakable(const QString& text, Visit visit)
+template <class Visit> void eachUnbreakable(const QString& text, Visit visit)
 {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype from = 0;
@@ -57,10 +57,10 @@ template <class Visit> void eachunbreakable(const QString& text, Visit visit)
 }
 
 // How wide the widest unbreakable piece of `text` is.
-int widestunbreakable(const QString& text, const QFontMetrics& metrics)
+int widestUnbreakable(const QString& text, const QFontMetrics& metrics)
 {
     int widest = 0;
-    eachunbreakable(text, [&](qsizetype from, qsizetype to) {
+    eachUnbreakable(text, [&](qsizetype from, qsizetype to) {
         widest = std::max(widest, metrics.horizontalAdvance(text.mid(from, to - from).trimmed()));
     });
     return widest;
@@ -69,10 +69,10 @@ int widestunbreakable(const QString& text, const QFontMetrics& metrics)
 // `text` with a break point (an invisible zero-width space) between every two
 // letters of each piece wider than `width`, so that word wrap breaks such a
 // piece where the line is full instead of letting it run out of the box.
-QString breakableanywhere(const QString& text, const QFontMetrics& metrics, int width)
+QString breakableAnywhere(const QString& text, const QFontMetrics& metrics, int width)
 {
     QString out;
-    eachunbreakable(text, [&](qsizetype from, qsizetype to) {
+    eachUnbreakable(text, [&](qsizetype from, qsizetype to) {
         const QString piece = text.mid(from, to - from);
         if (metrics.horizontalAdvance(piece.trimmed()) <= width) {
             out += piece;
@@ -125,10 +125,10 @@ public:
         // ends beyond that.
         const QFontMetrics metrics = label->fontMetrics();
         const int most = std::max(desk.width() - 4 * margin, 1);
-        const int widestWord = widestunbreakable(text, metrics) + 8;
+        const int widestWord = widestUnbreakable(text, metrics) + 8;
         const int textWidth = std::min(
             std::max({std::min(metrics.horizontalAdvance(text) + 8, 460), widestWord, 220}), most);
-        label->setText(widestWord > textWidth ? breakableanywhere(text, metrics, textWidth - 8) : text);
+        label->setText(widestWord > textWidth ? breakableAnywhere(text, metrics, textWidth - 8) : text);
         const int textHeight = label->heightForWidth(textWidth);
         const QSize button = ok->sizeHint().expandedTo(QSize(96, 30));
         const int width = textWidth + 2 * margin;
@@ -188,7 +188,7 @@ void qtPause(int ms)
 
 QString qtLongTime()
 {
-    return longtimetext(QLocale::system(), QTime::currentTime());
+    return longTimeText(QLocale::system(), QTime::currentTime());
 }
 
 // The save dialog. A name typed without the suffix gets it here, before the
@@ -273,7 +273,7 @@ QString withDefaultSuffix(const QString& name, const QString& suffix)
     return folder + file;
 }
 
-void afterthisevent(QObject* owner, std::function<void()> show)
+void afterThisEvent(QObject* owner, std::function<void()> show)
 {
     QMetaObject::invokeMethod(owner, std::move(show), Qt::QueuedConnection);
 }
@@ -354,7 +354,7 @@ QString singleBlanks(const QString& text)
 
 } // namespace
 
-QString longtimetext(const QLocale& locale, const QTime& time)
+QString longTimeText(const QLocale& locale, const QTime& time)
 {
     const QChar mark(0xE000);
     const QString text = locale.toString(time, markedZone(locale.timeFormat(QLocale::LongFormat), mark));

@@ -52,10 +52,10 @@ QString withDefaultSuffix(const QString& name, const QString& suffix);
 
 // The time in the locale's long time format, without the time zone and
 // without the brackets or separators that stood around it.
-QString longtimetext(const QLocale& locale, const QTime& time);
+QString longTimeText(const QLocale& locale, const QTime& time);
 
 // Runs `show` as soon as the event handler now running has returned, unless
 // `owner` is gone by then. A timer's slot puts the game in order and leaves
 // its message boxes to this: Qt does not call a timer's slot again while that
 // slot is still waiting for OK, so a box shown inside it would stop its timer.
-void afterthisevent(QObject* owner, std::function<void()> show);
+void afterThisEvent(QObject* owner, std::function<void()> show);

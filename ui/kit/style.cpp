@@ -336,7 +336,7 @@ private:
 
 } // namespace
 
-void applygamestyle()
+void applyGameStyle()
 {
     if (dynamic_cast<GameStyle*>(QApplication::style()))
         return;

@@ -1,3 +1,3 @@
 // The game's one look: warm wood, cream fields, leaf-green buttons.
 #pragma once
-void applygamestyle();
+void applyGameStyle();

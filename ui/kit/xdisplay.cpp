@@ -34,7 +34,7 @@ bool likeRGB32(Display* display, const Visual* visual, int depth)
 
 // An empty caption goes to the display as it is, in both properties. Qt puts
 // the program's name in the title bar instead: it never leaves a title empty.
-void writeemptycaption(Display* display, QWidget* window)
+void writeEmptyCaption(Display* display, QWidget* window)
 {
     static const unsigned char nothing[1] = {0};
     const Window target = Window(window->winId());
@@ -59,7 +59,7 @@ protected:
             Display* display = xdisplay();
             if (display && window->isWindow() && window->windowTitle().isEmpty()
                 && window->testAttribute(Qt::WA_WState_Created)) {
-                writeemptycaption(display, window);
+                writeEmptyCaption(display, window);
                 XFlush(display);
             }
         }
@@ -69,7 +69,7 @@ protected:
 
 } // namespace
 
-void showcaption(QWidget* window, const QString& caption)
+void showCaption(QWidget* window, const QString& caption)
 {
     if (window->windowTitle() == caption)
         return;
@@ -84,14 +84,14 @@ void showcaption(QWidget* window, const QString& caption)
     if (!window->testAttribute(Qt::WA_WState_Created))
         return; // no native window yet: it takes the caption when it is made
     if (caption.isEmpty())
-        writeemptycaption(display, window);
+        writeEmptyCaption(display, window);
     // Qt sends one of the two properties at once and leaves the other waiting
     // in Xlib's queue until its next request; the display's answer to the first
     // would wake the game, only for it to send the second and wake again.
     XFlush(display);
 }
 
-bool displaykeepspictures()
+bool displayKeepsPictures()
 {
     Display* display = xdisplay();
     if (!display)
@@ -100,7 +100,7 @@ bool displaykeepspictures()
     return likeRGB32(display, DefaultVisual(display, screen), DefaultDepth(display, screen));
 }
 
-bool setdisplaybackground(QWidget* window, const QImage& picture)
+bool setDisplayBackground(QWidget* window, const QImage& picture)
 {
     Display* display = xdisplay();
     if (!display || picture.isNull() || !window->testAttribute(Qt::WA_WState_Created))

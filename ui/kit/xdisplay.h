@@ -9,15 +9,15 @@ class QWidget;
 // Puts up a window's caption. The desktop keeps a caption twice, in two
 // properties of the window; both go to the display at once, so the game hears
 // back about them together and wakes once for a new caption instead of twice.
-void showcaption(QWidget* window, const QString& caption);
+void showCaption(QWidget* window, const QString& caption);
 
 // Whether the display can keep a picture for a window: an X display of true
 // colour with 32 bits a pixel, in the order a QImage holds them.
-bool displaykeepspictures();
+bool displayKeepsPictures();
 
 // Hands `picture`, scaled to the whole window, to the display as the window's
 // background. The display paints it itself wherever the window comes into
 // view, and the game holds neither the picture nor the window's pixels. The
 // window must be shown; false (and nothing changed) where the display cannot
 // take it.
-bool setdisplaybackground(QWidget* window, const QImage& picture);
+bool setDisplayBackground(QWidget* window, const QImage& picture);
