@@ -16,16 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-// A press and release of `button` in the middle of `w`, as the mouse gives them.
-inline void mouseClick(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-{
-    const QPointF at = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
 // Runs what the windows queued for "after this slot" (messages of a timer
 // slot), and nothing else: no timers, no window-system events.
 inline void settle()

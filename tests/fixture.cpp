@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -100,6 +101,11 @@ void mouseClick(QWidget* target, QPoint at, Qt::MouseButton button)
     QApplication::sendEvent(target, &release);
 }
 
+void mouseClick(QWidget* target, Qt::MouseButton button)
+{
+    mouseClick(target, target->rect().center(), button);
+}
+
 void clickRow(QListWidget* list, int row, Qt::MouseButton button)
 {
     QListWidgetItem* item = list->item(row);
@@ -115,6 +121,19 @@ void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const Q
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(target, &release);
+}
+
+void writeBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(name);
+    ASSERT_EQ(file.write(bytes), bytes.size()) << qPrintable(name);
+}
+
+QByteArray readBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void spinFor(int ms)

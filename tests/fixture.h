@@ -54,10 +54,17 @@ protected:
 // The player's hand: real input events, delivered the way Qt delivers them.
 // A press and a release of `button` at `at` in `target`'s own coordinates.
 void mouseClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// The same in the middle of `target`.
+void mouseClick(QWidget* target, Qt::MouseButton button = Qt::LeftButton);
 // A click with `button` on row `row` of a list (the list must be shown).
 void clickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton);
 // A press and release of one key, sent to `target`.
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
+
+// A file's bytes, written whole (the test fails if they are not), and read
+// back (empty when there is no file to read).
+void writeBytes(const QString& name, const QByteArray& bytes);
+QByteArray readBytes(const QString& name);
 
 // Lets the real event loop run for `ms`: timers tick, windows draw.
 void spinFor(int ms);

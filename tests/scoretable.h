@@ -31,16 +31,10 @@ inline QList<NamedScore> tensUpToHundred(int from = 10)
     return table;
 }
 
-inline QByteArray fileBytes(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The lines of a file that ends every line with CR LF (nothing after the last).
 inline QStringList crlfLines(const QString& name)
 {
-    QStringList lines = QString::fromUtf8(fileBytes(name)).split(QStringLiteral("\r\n"));
+    QStringList lines = QString::fromUtf8(readBytes(name)).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

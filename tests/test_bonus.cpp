@@ -342,7 +342,7 @@ TEST_F(BonusTest, TheRealDialogAsksBeforeReplacingAPictureTypedWithoutItsSuffix)
             EXPECT_TRUE(player.questions.isEmpty());
         }
         const bool saved = !c.there || c.replace;
-        EXPECT_EQ(fileBytes(file), saved ? storedBonusPicture() : old);
+        EXPECT_EQ(readBytes(file), saved ? storedBonusPicture() : old);
         EXPECT_EQ(fakes().messages,
                   saved ? QStringList{QStringLiteral("Saved as : ") + file} : QStringList{});
         EXPECT_EQ(Form27->isVisible(), !saved);
@@ -363,7 +363,7 @@ TEST_F(BonusTest, ThePictureIsNeverSavedOverTheGamesOwnFiles)
     const QStringList own{"dontdel.res", "ghv.avi", "ghv2.ini"};
     QList<QByteArray> before;
     for (const QString& name : own)
-        before << fileBytes(name);
+        before << readBytes(name);
     // Other names for the same files: a link and a second name.
     ASSERT_TRUE(QFile::link(QStringLiteral("dontdel.res"), QStringLiteral("table.jpg")));
     ASSERT_EQ(::link("ghv.avi", "clip.jpg"), 0);
@@ -391,7 +391,7 @@ TEST_F(BonusTest, ThePictureIsNeverSavedOverTheGamesOwnFiles)
         EXPECT_EQ(fakes().messages[0], QStringLiteral("That is %1 itself. Please choose another name for the picture.")
                                            .arg(QLatin1String(c.what)));
         for (qsizetype k = 0; k < own.size(); ++k)
-            EXPECT_EQ(fileBytes(own[k]), before[k]) << own[k].toStdString();
+            EXPECT_EQ(readBytes(own[k]), before[k]) << own[k].toStdString();
         Form27->hide();
     }
 }

@@ -13,16 +13,6 @@
 #include <vector>
 
 namespace {
-// A left click at `at` in the list's viewport, as the mouse would give it.
-void clickAt(ListBox& list, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &press);
-    QApplication::sendEvent(list.viewport(), &release);
-}
 } // namespace
 
 TEST(ListBoxClicks, AClickOnTheEmptyPartKeepsTheRowButStillCounts)
@@ -36,10 +26,10 @@ TEST(ListBoxClicks, AClickOnTheEmptyPartKeepsTheRowButStillCounts)
         list.add(QStringLiteral("Sweet Jane"));
         int clicks = 0;
         list.onClick = [&] { ++clicks; };
-        clickAt(list, list.visualItemRect(list.item(1)).center());
+        mouseClick(list.viewport(), list.visualItemRect(list.item(1)).center());
         EXPECT_EQ(list.currentRow(), 1);
         EXPECT_EQ(clicks, 1);
-        clickAt(list, QPoint(100, 180)); // below the last row
+        mouseClick(list.viewport(), QPoint(100, 180)); // below the last row
         EXPECT_EQ(clicks, 2);
         EXPECT_EQ(list.selectedItems().isEmpty(), clears) << clears;
     }

@@ -11,22 +11,6 @@
 
 class RealWindowsEvents : public RealWindows {
 protected:
-    // Lets the real clock run for `ms`, the windows drawing and their timers ticking.
-    static void run(int ms)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    // Runs until `window` has closed itself, at most `ms`.
-    static bool runUntilClosed(QDialog* window, int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (window->isVisible() && clock.elapsed() < ms)
-            run(20);
-        return !window->isVisible();
-    }
 };
 
 TEST_F(RealWindowsEvents, TheIntroThenTheJointBuildingContest)
@@ -36,10 +20,10 @@ TEST_F(RealWindowsEvents, TheIntroThenTheJointBuildingContest)
     Form11->bestBuild = 0;
     script(Form41, [] {
         EXPECT_EQ(Form41->size(), QSize(300, 214));
-        run(1200); // the start second and a few steps; the photograph waits a little more
+        spinFor(1200); // the start second and a few steps; the photograph waits a little more
         EXPECT_GT(Form41->Image2->width(), 20);
         snap(QStringLiteral("contest-intro"));
-        EXPECT_TRUE(runUntilClosed(Form41, 6000)); // it closes by itself
+        EXPECT_TRUE(spinUntil([] { return !Form41->isVisible(); }, 6000)); // it closes by itself
     });
     script(Form11, [] {
         mouseClick(Form11->Image3); // start
@@ -50,7 +34,7 @@ TEST_F(RealWindowsEvents, TheIntroThenTheJointBuildingContest)
         snap(QStringLiteral("joint-contest"));
         // the rest of the twenty seconds go by faster here
         Form11->Timer1->setInterval(20);
-        EXPECT_TRUE(runUntilClosed(Form11, 3000));
+        EXPECT_TRUE(spinUntil([] { return !Form11->isVisible(); }, 3000));
         Form11->Timer1->setInterval(1000);
     });
     seedForDraw(40);
@@ -65,14 +49,14 @@ TEST_F(RealWindowsEvents, AreYouHigh)
     script(Form34, [] {
         snap(QStringLiteral("are-you-high-start"));
         Form34->Button1->click();
-        run(800 * 3 + 100);
+        spinFor(800 * 3 + 100);
         EXPECT_FALSE(Form34->Label2->text().isEmpty());
         snap(QStringLiteral("are-you-high-digit"));
         Form34->Timer1->setInterval(50); // the other digits come faster here
         QElapsedTimer clock;
         clock.start();
         while (Form34->Edit1->isHidden() && clock.elapsed() < 8000)
-            run(50);
+            spinFor(50);
         Form34->Edit1->setText(Form34->digitSequence);
         snap(QStringLiteral("are-you-high-answer"));
         Form34->Button1->click();
@@ -89,12 +73,12 @@ TEST_F(RealWindowsEvents, TheFirestarter)
         snap(QStringLiteral("firestarter-ready"));
         Form35->Button1->click();
         snap(QStringLiteral("firestarter-flame"));
-        run(1600); // the pause passes on the real clock
+        spinFor(1600); // the pause passes on the real clock
         EXPECT_TRUE(Form35->Button1->isEnabled());
         Form35->Button1->click();
         EXPECT_FALSE(Form35->Image3->isHidden());
         snap(QStringLiteral("firestarter-no-flame"));
-        EXPECT_TRUE(runUntilClosed(Form35, 3000)); // lost: told, then closed
+        EXPECT_TRUE(spinUntil([] { return !Form35->isVisible(); }, 3000)); // lost: told, then closed
     });
     seedForDraw(13, [] { return Random(9) >= 0 && Random(9) < 3; });
     Form2->gotspecial();

@@ -34,13 +34,6 @@ QByteArray pathOf(const QString& name)
     return QFile::encodeName(name);
 }
 
-void writeBytes(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(name);
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -112,7 +105,7 @@ public:
     // Nothing here was written to, replaced or made.
     void expectUntouched() const
     {
-        EXPECT_EQ(fileBytes(file()), kBytes);
+        EXPECT_EQ(readBytes(file()), kBytes);
         EXPECT_EQ(lstatOf(fifo()).st_ino, fifoBefore.st_ino);
         EXPECT_TRUE(S_ISFIFO(lstatOf(fifo()).st_mode));
         if (devices) {
@@ -202,7 +195,7 @@ TEST(SaveWhole, AWriteFlushOrRenameThatFailsLeavesTheOldFileWhole)
                 // The old file as it was, and nothing left beside it.
                 EXPECT_EQ(entriesOf(folder.path()), there ? QStringList{"saved"} : QStringList{});
                 if (there) {
-                    EXPECT_EQ(fileBytes(name), old);
+                    EXPECT_EQ(readBytes(name), old);
                 }
             }
         }
@@ -229,7 +222,7 @@ TEST(SaveWhole, ShortAndInterruptedWritesGoOnAndThePermissionsStay)
     ASSERT_EQ(::chmod(pathOf(name).constData(), 0640), 0);
     QString error;
     EXPECT_TRUE(saveWhole(name, bytes, error, SaveTo::GameFolder, calls)) << qPrintable(error);
-    EXPECT_EQ(fileBytes(name), bytes);
+    EXPECT_EQ(readBytes(name), bytes);
     EXPECT_EQ(lstatOf(name).st_mode & 07777, 0640u);
     EXPECT_EQ(entriesOf(folder.path()), QStringList{"saved"});
 }
@@ -253,13 +246,13 @@ TEST(SaveWhole, OwnFilesRefuseWhatIsNoFileAndNamedFilesFollowTheirLinks)
             if (where == SaveTo::AsNamed && what == QLatin1String("a link to a file elsewhere")) {
                 // As in any editor: the file the link leads to gets the bytes.
                 EXPECT_TRUE(saved) << qPrintable(error);
-                EXPECT_EQ(fileBytes(elsewhere.file()), QByteArray("new bytes"));
+                EXPECT_EQ(readBytes(elsewhere.file()), QByteArray("new bytes"));
                 EXPECT_TRUE(S_ISLNK(lstatOf(name).st_mode));
                 continue;
             }
             if (where == SaveTo::AsNamed && what == QLatin1String("a link to nothing")) {
                 EXPECT_TRUE(saved) << qPrintable(error);
-                EXPECT_EQ(fileBytes(elsewhere.path() + QStringLiteral("/nothing")), QByteArray("new bytes"));
+                EXPECT_EQ(readBytes(elsewhere.path() + QStringLiteral("/nothing")), QByteArray("new bytes"));
                 continue;
             }
             EXPECT_FALSE(saved);
@@ -429,10 +422,10 @@ TEST_F(FullDisk, NoSaveEmptiesAFileAndEachTellsThePlayer)
         SCOPED_TRACE(c.what);
         fill();
         const QStringList before = entriesOf(QStringLiteral("."));
-        const QByteArray old = fileBytes(c.file);
+        const QByteArray old = readBytes(c.file);
         fakes().messages.clear();
         c.save();
-        EXPECT_EQ(fileBytes(c.file), old);
+        EXPECT_EQ(readBytes(c.file), old);
         EXPECT_EQ(fakes().messages.size(), 1);
         EXPECT_TRUE(fakes().messages.value(0).contains(c.told)) << fakes().messages.join('|').toStdString();
         EXPECT_EQ(entriesOf(QStringLiteral(".")), before);

@@ -738,10 +738,7 @@ TEST_F(GrowTest, TheBarKeepsFallingWhileItsBoxesAreOpen)
         box.exec();
     };
     Form2->Timer1->start(10);
-    QElapsedTimer clock;
-    clock.start();
-    while (opened.size() < 2 && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    spinUntil([&opened] { return opened.size() >= 2; }, 20000);
     Form2->Timer1->stop();
     EXPECT_EQ(opened, (QStringList{QStringLiteral("do not forget to water your plants!"),
                                    QStringLiteral("All your plants died a cruel death!")}));

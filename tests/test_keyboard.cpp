@@ -12,7 +12,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -22,14 +21,6 @@
 #include <memory>
 
 namespace {
-
-void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(target, &up);
-}
 
 // One clickable control of each kind, with a name for the failure messages.
 struct ClickableCase {
@@ -54,20 +45,6 @@ const ClickableCase kClickables[] = {
     {"memo", [](QWidget* p, auto rule, bool m) { return makeControl(new Memo, p, rule, m); }},
 };
 
-// Waits for `done`, letting the X events in; false after the deadline, which
-// the caller may take as an answer.
-bool settleUntil(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 } // namespace
 
 TEST(KeyboardClicks, AControlWithARuleTakesTabAndClicksWithSpaceOrReturn)
@@ -80,13 +57,13 @@ TEST(KeyboardClicks, AControlWithARuleTakesTabAndClicksWithSpaceOrReturn)
         QWidget* control = c.make(&window, [&] { ++clicks; }, false);
         window.show();
         EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus);
-        press(control, Qt::Key_Space);
-        press(control, Qt::Key_Return);
-        press(control, Qt::Key_Enter, Qt::KeypadModifier);
+        pressKey(control, Qt::Key_Space);
+        pressKey(control, Qt::Key_Return);
+        pressKey(control, Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_EQ(clicks, 3);
-        press(control, Qt::Key_Return, Qt::ShiftModifier);
-        press(control, Qt::Key_Space, Qt::ControlModifier);
-        press(control, Qt::Key_A);
+        pressKey(control, Qt::Key_Return, Qt::ShiftModifier);
+        pressKey(control, Qt::Key_Space, Qt::ControlModifier);
+        pressKey(control, Qt::Key_A);
         EXPECT_EQ(clicks, 3) << "only a plain Space or Return clicks";
     }
 }
@@ -103,8 +80,8 @@ TEST(KeyboardClicks, AMouseSkillTargetStaysWithTheMouse)
         const Qt::FocusPolicy before = plain->focusPolicy();
         window.show();
         EXPECT_EQ(plain->focusPolicy(), before);
-        press(target, Qt::Key_Space);
-        press(target, Qt::Key_Return);
+        pressKey(target, Qt::Key_Space);
+        pressKey(target, Qt::Key_Return);
         EXPECT_EQ(clicks, 0);
     }
     Picture target(QStringLiteral("credits"), QSize(20, 20));
@@ -149,7 +126,7 @@ TEST(KeyboardClicks, ReturnPressesTheFocusedButtonOnceAndOtherwiseTheDefault)
     for (const Case& c : cases) {
         clicks.clear();
         c.focus->setFocus();
-        press(c.focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        pressKey(c.focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         int total = 0;
         for (const auto& [button, n] : clicks)
             total += n;
@@ -159,7 +136,7 @@ TEST(KeyboardClicks, ReturnPressesTheFocusedButtonOnceAndOtherwiseTheDefault)
     plain->setFocus();
     plain->setEnabled(false); // the focus moves on; a disabled button is never pressed
     clicks.clear();
-    press(&window, Qt::Key_Return);
+    pressKey(&window, Qt::Key_Return);
     EXPECT_EQ(clicks[plain], 0);
 }
 
@@ -276,7 +253,7 @@ protected:
     static void activate(QWidget* window)
     {
         window->activateWindow();
-        ASSERT_TRUE(settleUntil([window] { return QApplication::activeWindow() == window; }))
+        ASSERT_TRUE(spinUntil([window] { return QApplication::activeWindow() == window; }, 5000))
             << "the window did not get the keyboard: " << window->windowTitle().toStdString();
     }
     // Tabs on until `target` has the focus: it must be on the Tab key's way.
@@ -285,7 +262,7 @@ protected:
         for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
             QWidget* before = QApplication::focusWidget();
             keys(QStringLiteral("Tab"));
-            settleUntil([before] { return QApplication::focusWidget() != before; }, 1000);
+            spinUntil([before] { return QApplication::focusWidget() != before; }, 1000);
         }
         ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reached it";
     }
@@ -299,39 +276,39 @@ TEST_F(RealWindowsKeyboard, AMorningsPurchaseAndASaleWithTheKeysAlone)
 
     // "Buy dope", the Dutch tab, the first kind, one unit, "Buy that".
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(settleUntil([] { return !Form2->buyPanel->isHidden(); }));
+    ASSERT_TRUE(spinUntil([] { return !Form2->buyPanel->isHidden(); }, 5000));
     keys(QStringLiteral("Tab"));
-    ASSERT_TRUE(settleUntil([] { return QApplication::focusWidget() == Form2->TabControl1; }));
+    ASSERT_TRUE(spinUntil([] { return QApplication::focusWidget() == Form2->TabControl1; }, 5000));
     keys(QStringLiteral("Right Right"));
-    ASSERT_TRUE(settleUntil([] { return Form2->TabControl1->currentIndex() == 2; }));
+    ASSERT_TRUE(spinUntil([] { return Form2->TabControl1->currentIndex() == 2; }, 5000));
     keys(QStringLiteral("Tab Down"));
-    ASSERT_TRUE(settleUntil([] { return Form2->ListBox1->currentRow() == 0; }));
+    ASSERT_TRUE(spinUntil([] { return Form2->ListBox1->currentRow() == 0; }, 5000));
     const QString kind = Form2->ListBox1->row(0);
     int k = 1;
     while (StrainCatalogue[k].name != kind)
         ++k;
     const double price = StrainCatalogue[k].price;
     keys(QStringLiteral("Tab Up"));
-    ASSERT_TRUE(settleUntil([] { return Form2->SpinEdit1->value() == 1; }));
+    ASSERT_TRUE(spinUntil([] { return Form2->SpinEdit1->value() == 1; }, 5000));
     tabTo(Form2->Button6);
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(settleUntil([k] { return StrainCatalogue[k].stock == 100; })) << "nothing bought";
+    ASSERT_TRUE(spinUntil([k] { return StrainCatalogue[k].stock == 100; }, 5000)) << "nothing bought";
     EXPECT_DOUBLE_EQ(game.money, money - price);
 
     // The stock total opens the wardrobe; Return there is its "Ok".
     tabTo(Form2->Edit9);
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(settleUntil([] { return Form4->isVisible(); }));
+    ASSERT_TRUE(spinUntil([] { return Form4->isVisible(); }, 5000));
     activate(Form4);
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(settleUntil([] { return !Form4->isVisible(); }));
+    ASSERT_TRUE(spinUntil([] { return !Form4->isVisible(); }, 5000));
 
     // The menus open with their Alt letters.
     activate(Form2);
     keys(QStringLiteral("alt+g"));
-    ASSERT_TRUE(settleUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    ASSERT_TRUE(spinUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000));
     keys(QStringLiteral("Escape Escape"));
-    ASSERT_TRUE(settleUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(spinUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
 
     // A group wants 50 Gulden of Grass: the first kind, 50 grams, sold.
     game.groupSize = 2;
@@ -344,13 +321,13 @@ TEST_F(RealWindowsKeyboard, AMorningsPurchaseAndASaleWithTheKeysAlone)
     activate(Form7);
     EXPECT_EQ(QApplication::focusWidget(), Form7->ListBox1) << "a visit starts at the kinds";
     keys(QStringLiteral("Down"));
-    ASSERT_TRUE(settleUntil([] { return Form7->ListBox1->currentRow() == 0 && Form7->ListBox5->currentRow() == 0; }));
+    ASSERT_TRUE(spinUntil([] { return Form7->ListBox1->currentRow() == 0 && Form7->ListBox5->currentRow() == 0; }, 5000));
     tabTo(Form7->Button11); // "+10"
     keys(QStringLiteral("space Return space Return space"));
-    ASSERT_TRUE(settleUntil([] { return Form7->Edit1->text() == QStringLiteral("50"); }));
+    ASSERT_TRUE(spinUntil([] { return Form7->Edit1->text() == QStringLiteral("50"); }, 5000));
     tabTo(Form7->Button1); // "S E L L   I T"
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(settleUntil([] { return !Form7->isVisible(); })) << "the sale did not end the visit";
+    ASSERT_TRUE(spinUntil([] { return !Form7->isVisible(); }, 5000)) << "the sale did not end the visit";
     EXPECT_EQ(StrainCatalogue[k].stock, 50);
     EXPECT_DOUBLE_EQ(game.dayIncome, 50);
 }

@@ -9,7 +9,6 @@
 #include "ui/mainwindow.h"
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -247,10 +246,7 @@ TEST_F(LauncherTest, TheOtherWindowsComeBeforeAnyRuleNeedsThem)
     Form1->FormActivate(); // an activation before the rest: the game waits for them
     EXPECT_EQ(game.money, 3);
 
-    QElapsedTimer waited;
-    waited.start();
-    while (!Form2 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    spinUntil([] { return Form2 != nullptr; }, 5000);
     ASSERT_NE(Form2, nullptr) << "the other windows never came";
     ASSERT_NE(Form43, nullptr);
     EXPECT_EQ(game.money, 550) << "the early activation set up its game";
@@ -304,10 +300,7 @@ TEST_F(LauncherTest, TheClockRestsWhileTheLauncherIsHidden)
 
     fakes().timeOfDay = 0.5;
     fakes().longTime = QStringLiteral("12:00:09");
-    QElapsedTimer hidden;
-    hidden.start();
-    while (hidden.elapsed() < 1100)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    spinFor(1100);
     showLauncher();
     EXPECT_TRUE(Form1->Timer1->isActive());
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("  12:00:09  Noon"));

@@ -68,16 +68,11 @@ const char* const kExpectedSettings =
     "try(&forcedbreak.soft&avikill&forcedbreak.hard) occ- work(%ghv2.show.sorry;);\r\n"
     "% redo(try(&forcedbreak.soft&avikill&forcedbreak.hard)) occ- -> errlev_0.canclose = true;\r\n";
 
-QByteArray readAll(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 TEST_F(NewGameTest, SettingsFileHoldsTheFortySevenLinesExactly)
 {
-    const QByteArray bytes = readAll(QStringLiteral("ghv2.ini"));
+    const QByteArray bytes = readBytes(QStringLiteral("ghv2.ini"));
     EXPECT_EQ(bytes, QByteArray(kExpectedSettings));
     EXPECT_EQ(bytes.count("\r\n"), 47);
     EXPECT_EQ(bytes.count('\n'), 47); // no bare line feeds
@@ -88,10 +83,10 @@ TEST_F(NewGameTest, SettingsFileHoldsTheFortySevenLinesExactly)
     f.write("tampered");
     f.close();
     Form1->restarter();
-    EXPECT_EQ(readAll(QStringLiteral("ghv2.ini")), QByteArray(kExpectedSettings));
+    EXPECT_EQ(readBytes(QStringLiteral("ghv2.ini")), QByteArray(kExpectedSettings));
     QFile::remove(QStringLiteral("ghv2.ini"));
     Form1->restarter();
-    EXPECT_EQ(readAll(QStringLiteral("ghv2.ini")), QByteArray(kExpectedSettings));
+    EXPECT_EQ(readBytes(QStringLiteral("ghv2.ini")), QByteArray(kExpectedSettings));
 }
 
 TEST_F(NewGameTest, AnUnwritableSettingsFileIsReportedOnceAndTheGameStillStarts)

@@ -53,8 +53,12 @@ TEST(Pictures, EachWindowDecodesThePictureThatFitsItsScreen)
         if (!picture || picture->minimumSize() != picture->maximumSize())
             continue;
         const QImage& image = picture->image();
+        // Every picture a window names is there: a misspelt name is a failure,
+        // not a plain wooden box.
+        EXPECT_FALSE(image.isNull()) << "no picture \"" << qPrintable(picture->pictureName()) << "\" in "
+                                     << picture->window()->windowTitle().toStdString();
         if (image.isNull())
-            continue; // a picture still to be drawn shows a plain wooden box
+            continue;
         EXPECT_GE(image.width(), qRound(picture->width() * ratio)) << picture->parentWidget()->window()->objectName().toStdString();
         EXPECT_GE(image.height(), qRound(picture->height() * ratio));
         ++checked;

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -48,15 +47,6 @@ private:
     std::function<qint64()> saved;
     QList<qint64> left;
 };
-
-void click(QWidget* w, Qt::MouseButton button)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
 
 int shownLeftPicture()
 {
@@ -174,14 +164,14 @@ TEST_F(PresentationTest, EveryLeftPictureTakesALeftClickOnly)
         Form2->leftPictures[i]->show();
         for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton, Qt::BackButton}) {
             randSeed = 500 + i;
-            click(Form2->leftPictures[i], other);
+            mouseClick(Form2->leftPictures[i], other);
             EXPECT_EQ(randSeed, uint32_t(500 + i)) << "picture " << i << ", button " << other;
             EXPECT_EQ(shownLeftPicture(), i);
         }
         randSeed = 500 + i;
         const int expected = Random(14) + 1;
         randSeed = 500 + i;
-        click(Form2->leftPictures[i], Qt::LeftButton);
+        mouseClick(Form2->leftPictures[i], Qt::LeftButton);
         EXPECT_EQ(shownLeftPicture(), expected) << "picture " << i;
     }
 }
@@ -190,10 +180,10 @@ TEST_F(PresentationTest, TwoClicksMayShowTheSamePicture)
 {
     Form2->show();
     seedWhere([] { return Random(14) == Random(14); });
-    click(Form2->Image1, Qt::LeftButton);
+    mouseClick(Form2->Image1, Qt::LeftButton);
     const int first = shownLeftPicture();
     EXPECT_GE(first, 1); // never Image1 again
-    click(Form2->leftPictures[first], Qt::LeftButton);
+    mouseClick(Form2->leftPictures[first], Qt::LeftButton);
     EXPECT_EQ(shownLeftPicture(), first);
 }
 
@@ -228,10 +218,7 @@ TEST_F(PresentationTest, TheLogoTimerTicksOnItsOwn)
     Form2->show();
     ASSERT_TRUE(Form2->Timer2->isActive());
     game.logoTick = 8;
-    QElapsedTimer clock;
-    clock.start();
-    while (seen.size() < 3 && clock.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    spinUntil([&seen] { return seen.size() >= 3; }, 2000);
     Form2->logoClock->setInterval(1500);
     QObject::disconnect(watch);
     EXPECT_EQ(seen.mid(0, 3), (QList<int>{9, 20, 21}));
@@ -246,12 +233,12 @@ TEST_F(PresentationTest, OnlyThePlainLogoOpensItsWindow)
     });
     for (int i = 1; i < 5; ++i) {
         Form2->logoPictures[i]->show();
-        click(Form2->logoPictures[i], Qt::LeftButton);
+        mouseClick(Form2->logoPictures[i], Qt::LeftButton);
     }
     EXPECT_TRUE(fakes().modals.isEmpty());
-    click(Form2->Image2, Qt::RightButton);
+    mouseClick(Form2->Image2, Qt::RightButton);
     EXPECT_TRUE(fakes().modals.isEmpty());
-    click(Form2->Image2, Qt::LeftButton);
+    mouseClick(Form2->Image2, Qt::LeftButton);
     EXPECT_EQ(fakes().modals, QList<QDialog*>{Form38});
     Form2->logonr1();
 }

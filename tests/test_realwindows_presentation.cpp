@@ -24,17 +24,6 @@
 
 namespace {
 
-// Lets the windows draw for `ms`, timers and all.
-void run(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
 // A window's caption as another program sees it on the display: its
 // WM_NAME and _NET_WM_NAME properties, read over a connection of its own.
 QStringList captionOnTheDisplay(Display* display, WId window)
@@ -88,11 +77,11 @@ TEST_F(RealWindowsPresentation, TheClipPlaysWhileTheLogoSwings)
     game.logoTick = 32;
     Form2->Timer2Timer(); // the widest swing
     Form2->playVideo();
-    run(1500);
+    spinFor(1500);
     ASSERT_TRUE(Form2->Animate1->playing());
     EXPECT_GT(Form2->Animate1->position(), 4);
     snapWindow(QStringLiteral("main-clip-and-logo"), Form2);
-    run(4500);
+    spinFor(4500);
     EXPECT_FALSE(Form2->Animate1->playing());
     EXPECT_EQ(Form2->Animate1->position(), 40);
 }
@@ -106,7 +95,7 @@ TEST_F(RealWindowsPresentation, ANewCaptionIsOnTheDisplayAtOnceInBothItsProperti
     Display* other = XOpenDisplay(nullptr);
     ASSERT_NE(other, nullptr);
     Form5->show();
-    run(200);
+    spinFor(200);
     for (const QString& caption : {captionRow(1), captionRow(47), QStringLiteral("  12:34:56 Late evening")}) {
         for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form5)}) {
             showCaption(window, caption);
@@ -131,7 +120,7 @@ TEST_F(RealWindowsPresentation, AnEmptyCaptionIsEmptyOnTheDisplay)
     Display* other = XOpenDisplay(nullptr);
     ASSERT_NE(other, nullptr);
     Form5->show();
-    run(200);
+    spinFor(200);
     const QList<QWidget*> windows{Form2, Form5};
     auto showsOnTheDisplay = [&](const QString& caption, const char* when) {
         for (QWidget* window : windows) {
@@ -213,7 +202,7 @@ TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
 
     Form2->hide();
     ASSERT_TRUE(waitFor([] { return !Form2->isVisible(); }, "the main window to go"));
-    run(300);
+    spinFor(300);
     showsThePicture({where.center(), where.topLeft() + QPoint(20, 20), where.bottomRight() - QPoint(20, 20)},
                     "where the main window was, ");
     snap(QStringLiteral("backdrop-alone"));
@@ -261,7 +250,7 @@ TEST_F(RealWindowsPresentation, AutoCursorPutsTheRealPointerOnTheBox)
     QCursor::setPos(5, 5);
     game.autoCursor = 1;
     Form2->AutoCursoronoff1Click(); // switching off still moves it
-    run(100);
+    spinFor(100);
     platform().centrecursor = saved;
     EXPECT_EQ(QCursor::pos(), QPoint(desk.width() / 2, desk.height() / 2 + desk.height() / 30));
     EXPECT_EQ(fakes().messages, QStringList{QStringLiteral("Autocursor off")});

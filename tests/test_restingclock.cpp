@@ -2,6 +2,7 @@
 // timer, hidden it does not tick, and shown again it stands where it would
 // have stood had it ticked all along, then goes on ticking.
 #include "ui/kit/restingclock.h"
+#include "tests/fixture.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -10,13 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void runFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
 } // namespace
 
 TEST(RestingClock, AHiddenWindowsClockRestsAndCatchesUpOnItsBeat)
@@ -33,14 +27,14 @@ TEST(RestingClock, AHiddenWindowsClockRestsAndCatchesUpOnItsBeat)
     RestingClock clock(&window, &timer, 1000, [&ticks] { ++ticks; });
 
     EXPECT_FALSE(timer.isActive());
-    runFor(400);
+    spinFor(400);
     EXPECT_EQ(ticks, 0) << "a hidden window's clock woke the game";
 
     window.show();
     const int due = int(since.elapsed() / 40);
     EXPECT_NEAR(ticks, due, 1) << "the missed ticks are played when the window comes back";
     EXPECT_TRUE(timer.isActive());
-    runFor(400);
+    spinFor(400);
     // Shown, it ticks on the old beat. A busy machine may let a tick pass,
     // and a passed tick is not played later, so the count may fall behind
     // the real time, but never run ahead of it.
@@ -53,7 +47,7 @@ TEST(RestingClock, AHiddenWindowsClockRestsAndCatchesUpOnItsBeat)
     EXPECT_FALSE(timer.isActive());
     const int beforeRest = ticks;
     const qint64 restedAt = since.elapsed();
-    runFor(200);
+    spinFor(200);
     const int whileHidden = ticks;
     clock.catchup(); // a rule about to set the counter brings the clock up to date first
     EXPECT_EQ(whileHidden, beforeRest) << "hidden again, it rests";
@@ -83,9 +77,9 @@ TEST(RestingClock, ComingBackItTicksWithItsPartner)
     RestingClock clock(&window, &timer, 1000, [&ticks] { ++ticks; });
     clock.keepStepWith(&partner);
 
-    runFor(beat / 2);
+    spinFor(beat / 2);
     partner.start(beat);
-    runFor(2 * beat);
+    spinFor(2 * beat);
     EXPECT_EQ(ticks, 0) << "hidden, the clock rests";
 
     window.show();
@@ -95,9 +89,9 @@ TEST(RestingClock, ComingBackItTicksWithItsPartner)
         const int d = std::abs(timer.remainingTime() - partner.remainingTime()) % beat;
         return std::min(d, beat - d);
     };
-    runFor(beat + beat / 4); // the partner has ticked, and the clock with it
+    spinFor(beat + beat / 4); // the partner has ticked, and the clock with it
     for (int look = 0; look < 5; ++look) {
-        runFor(beat * 2 / 3);
+        spinFor(beat * 2 / 3);
         EXPECT_LE(apart(), 30) << "after " << since.elapsed() << " ms";
     }
     EXPECT_GE(ticks, shownAt + 2) << "shown, it goes on ticking";
@@ -128,17 +122,17 @@ TEST(RestingClock, ADayOfManyVisitsLeavesItsIntervalAsTheRuleSays)
         // between two groups for less than a beat.
         for (int visit = 0; visit < 18; ++visit) {
             window.hide();
-            runFor(20 + visit % 3 * 15);
+            spinFor(20 + visit % 3 * 15);
             window.show();
-            runFor(10 + visit % 4 * 20);
+            spinFor(10 + visit % 4 * 20);
         }
         EXPECT_EQ(clock.beatInterval(), beat);
-        runFor(2 * beat); // past the first tick after the last showing
+        spinFor(2 * beat); // past the first tick after the last showing
         EXPECT_EQ(timer.interval(), beat) << "a one-off delay became the clock's interval";
         const int before = ticks;
         QElapsedTimer since;
         since.start();
-        runFor(6 * beat);
+        spinFor(6 * beat);
         const int expected = int(since.elapsed() / beat);
         EXPECT_LE(ticks - before, expected + 1) << "the clock ticks faster than its rule";
         EXPECT_GE(ticks - before, expected - 2) << "the clock ticks slower than its rule";
@@ -163,7 +157,7 @@ TEST(RestingClock, AMinimisedWindowsClockTicksOn)
     since.start();
     window.setWindowState(Qt::WindowMinimized); // Qt sends the window a spontaneous hide
     EXPECT_TRUE(timer.isActive()) << "a minimise stopped the clock";
-    runFor(8 * beat);
+    spinFor(8 * beat);
     EXPECT_GE(ticks, 5) << "minimised, the clock stood still";
     window.setWindowState(Qt::WindowNoState); // and a spontaneous show
     const int restored = ticks;

@@ -146,7 +146,7 @@ TEST_F(HighScoreTable, ANewEntryGoesAboveTheOldEqualScoreAndTheLowestIsDropped)
     EXPECT_EQ(game.lowestListedScore, 20);
     EXPECT_EQ(tableOnDisk(), (QList<NamedScore>{{"S20", 20}, {"S30", 30}, {"S40", 40}, {"S50", 50}, {"NEW", 50},
                                                 {"S60", 60}, {"S70", 70}, {"S80", 80}, {"S90", 90}, {"S100", 100}}));
-    EXPECT_EQ(fileBytes(kScoreTableFile).size(), 10 * 33);
+    EXPECT_EQ(readBytes(kScoreTableFile).size(), 10 * 33);
     EXPECT_EQ(fakes().messages, QStringList({"!!!!!!!!!!!!!!!!!!!!!!"}));
     EXPECT_EQ(game.newEntryMerged, 0);
     EXPECT_TRUE(game.pendingScoreLine.isEmpty());
@@ -155,11 +155,11 @@ TEST_F(HighScoreTable, ANewEntryGoesAboveTheOldEqualScoreAndTheLowestIsDropped)
 TEST_F(HighScoreTable, WithNothingWaitingTheFileStaysAsItWas)
 {
     writeTableFile(tensUpToHundred());
-    const QByteArray before = fileBytes(kScoreTableFile);
+    const QByteArray before = readBytes(kScoreTableFile);
 
     Form13->hiloadin();
 
-    EXPECT_EQ(fileBytes(kScoreTableFile), before);
+    EXPECT_EQ(readBytes(kScoreTableFile), before);
     EXPECT_TRUE(fakes().messages.isEmpty());
     EXPECT_EQ(game.lowestListedScore, 10);
     EXPECT_EQ(Form13->ListBox2->row(0), QStringLiteral("100"));

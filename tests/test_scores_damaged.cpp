@@ -47,13 +47,6 @@ QList<NamedScore> placeholders(int count)
     return QList<NamedScore>(count, {"", 0});
 }
 
-void writeBytes(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Everything in the working folder whose name starts with the table's.
 QStringList tableFiles()
 {
@@ -164,9 +157,9 @@ TEST_F(DamagedTable, EveryEntryThatCanBeReadIsKeptAndTheOldFileIsKeptBeside)
         Form13->hiloadin();
 
         EXPECT_EQ(tableOnDisk(), c.kept);
-        EXPECT_EQ(fileBytes(kScoreTableFile).size(), 330);
-        EXPECT_EQ(fileBytes(kScoreTableFile).count("\r\n"), 10);
-        EXPECT_EQ(fileBytes(kCopy), c.file);
+        EXPECT_EQ(readBytes(kScoreTableFile).size(), 330);
+        EXPECT_EQ(readBytes(kScoreTableFile).count("\r\n"), 10);
+        EXPECT_EQ(readBytes(kCopy), c.file);
         ASSERT_EQ(fakes().messages.size(), 1);
         EXPECT_TRUE(fakes().messages[0].contains(QLatin1String(c.told))) << fakes().messages[0].toStdString();
         EXPECT_TRUE(fakes().messages[0].contains(QStringLiteral("The damaged file is kept as ")
@@ -174,9 +167,9 @@ TEST_F(DamagedTable, EveryEntryThatCanBeReadIsKeptAndTheOldFileIsKeptBeside)
         EXPECT_EQ(Form13->ListBox2->row(0), QString::number(c.kept.last().second));
 
         // Repaired once: the next look finds a whole table and says nothing.
-        const QByteArray repaired = fileBytes(kScoreTableFile);
+        const QByteArray repaired = readBytes(kScoreTableFile);
         Form13->hiloadin();
-        EXPECT_EQ(fileBytes(kScoreTableFile), repaired);
+        EXPECT_EQ(readBytes(kScoreTableFile), repaired);
         EXPECT_EQ(fakes().messages.size(), 1);
         EXPECT_EQ(tableFiles(), QStringList({kScoreTableFile, kCopy}));
     }
@@ -209,9 +202,9 @@ TEST_F(DamagedTable, AnEarlierCopyIsNeverOverwritten)
     Form13->forgetReportedTrouble();
     Form13->hiloadin();
 
-    EXPECT_EQ(fileBytes(kCopy), QByteArray("an older damaged table"));
-    EXPECT_EQ(fileBytes(kCopy + QStringLiteral(".2")), first);
-    EXPECT_EQ(fileBytes(kCopy + QStringLiteral(".3")), second);
+    EXPECT_EQ(readBytes(kCopy), QByteArray("an older damaged table"));
+    EXPECT_EQ(readBytes(kCopy + QStringLiteral(".2")), first);
+    EXPECT_EQ(readBytes(kCopy + QStringLiteral(".3")), second);
     ASSERT_EQ(fakes().messages.size(), 2);
     EXPECT_TRUE(fakes().messages[1].endsWith(QStringLiteral(".damaged.3.")));
     EXPECT_EQ(tableOnDisk(), tensUpToHundred());
@@ -289,7 +282,7 @@ TEST_F(DamagedTable, SomethingThatIsNoFileIsLeftAsItIsWithoutWaiting)
         EXPECT_EQ(Form13->ListBox1->rows(), QStringList(11, QString()));
         EXPECT_EQ(Form13->ListBox2->rows(), QStringList(11, QString()));
         EXPECT_EQ(game.lowestListedScore, 0);
-        EXPECT_EQ(fileBytes(outside), outsideBytes);
+        EXPECT_EQ(readBytes(outside), outsideBytes);
     }
     removeTableFiles();
 }

@@ -20,12 +20,6 @@ namespace {
 
 const QString kMerged = QStringLiteral("!!!!!!!!!!!!!!!!!!!!!!");
 
-void pressEscape(QWidget* window)
-{
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window, &escape);
-}
-
 } // namespace
 
 TEST(GameEndRating, EachScoreGetsTheMessageOfItsBand)
@@ -229,7 +223,7 @@ TEST_F(GameEnd, TheCreditsShowTheFreewareMessageHoweverTheyClose)
     Form3->show();
     Form3->close(); // the close box
     Form3->show();
-    pressEscape(Form3);
+    pressKey(Form3, Qt::Key_Escape);
     ASSERT_EQ(fakes().messages.size(), 2);
     EXPECT_EQ(fakes().messages[0], fakes().messages[1]);
     EXPECT_FALSE(Form3->isVisible());
@@ -238,7 +232,7 @@ TEST_F(GameEnd, TheCreditsShowTheFreewareMessageHoweverTheyClose)
 TEST_F(GameEnd, HighScoreFromTheMenuShowsTheNarrowTable)
 {
     writeTableFile(tensUpToHundred());
-    const QByteArray before = fileBytes(kScoreTableFile);
+    const QByteArray before = readBytes(kScoreTableFile);
     bool narrow = false;
     script(Form13, [&] {
         narrow = Form13->Image1->isHidden() && !Form13->autoSize() && Form13->width() == TForm13::kNarrowWidth;
@@ -250,7 +244,7 @@ TEST_F(GameEnd, HighScoreFromTheMenuShowsTheNarrowTable)
     EXPECT_TRUE(narrow);
     EXPECT_TRUE(Form13->autoSize());
     EXPECT_EQ(Form13->ListBox2->row(0), QStringLiteral("100"));
-    EXPECT_EQ(fileBytes(kScoreTableFile), before);
+    EXPECT_EQ(readBytes(kScoreTableFile), before);
     EXPECT_TRUE(fakes().messages.isEmpty());
 }
 
@@ -259,7 +253,7 @@ TEST_F(GameEnd, TheMainWindowClosesOnlyWhenTheGameAllowsIt)
     Form2->show();
     game.allowClose = 0;
     EXPECT_FALSE(Form2->close()); // the system's close command
-    pressEscape(Form2);
+    pressKey(Form2, Qt::Key_Escape);
     Form2->closeForm();
     EXPECT_TRUE(Form2->isVisible());
     game.allowClose = 1;

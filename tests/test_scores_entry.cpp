@@ -131,8 +131,8 @@ TEST_F(NameEntry, SavingWritesTheCodedScoreFile)
 
     const QStringList lines = crlfLines(QStringLiteral("nistory.txt"));
     ASSERT_EQ(lines.size(), 38);
-    EXPECT_EQ(fileBytes(QStringLiteral("nistory.txt")).count('\n'), 38);
-    EXPECT_EQ(fileBytes(QStringLiteral("nistory.txt")).count("\r\n"), 38);
+    EXPECT_EQ(readBytes(QStringLiteral("nistory.txt")).count('\n'), 38);
+    EXPECT_EQ(readBytes(QStringLiteral("nistory.txt")).count("\r\n"), 38);
     const QStringList head{"Grasshaven  2  Highscore :", "", "Name  : Jan de Vries", "Score : 1234.56",
                            "Time  : 14:52:01", "Date  : 12.12.2026", "", "Dope sold : 12.345 kg", ""};
     EXPECT_EQ(lines.mid(0, 9), head);
@@ -181,8 +181,8 @@ TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
 {
     QList<NamedScore> table{{"OLD", 5}};
     writeTableFile(table);
-    const QByteArray tableBefore = fileBytes(kScoreTableFile);
-    const QByteArray settingsBefore = fileBytes(QStringLiteral("ghv2.ini"));
+    const QByteArray tableBefore = readBytes(kScoreTableFile);
+    const QByteArray settingsBefore = readBytes(QStringLiteral("ghv2.ini"));
     const struct {
         const char* answer;   // the save dialog's answer
         const char* message;  // what the player is told, if anything
@@ -215,8 +215,8 @@ TEST_F(NameEntry, ASaveThatDoesNotHappenLeavesNoTraceAndTheOfferOpen)
             Form21->Button1Click(); // "Do not save"
         });
         EXPECT_EQ(Form8->Memo2->lines().size(), logLines);
-        EXPECT_EQ(fileBytes(kScoreTableFile), tableBefore);
-        EXPECT_EQ(fileBytes(QStringLiteral("ghv2.ini")), settingsBefore);
+        EXPECT_EQ(readBytes(kScoreTableFile), tableBefore);
+        EXPECT_EQ(readBytes(QStringLiteral("ghv2.ini")), settingsBefore);
         Form20->might->clear();
     }
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"dontdel.res", "ghv2.ini"}));
@@ -286,7 +286,7 @@ TEST_F(NameEntry, ANameIsOneLineHoweverItComesIn)
         });
         Form21->Button2Click();
     });
-    const QByteArray file = fileBytes(QStringLiteral("nistory.txt"));
+    const QByteArray file = readBytes(QStringLiteral("nistory.txt"));
     EXPECT_EQ(file.count('\n'), 38);
     EXPECT_EQ(file.count('\r'), 38);
     const QStringList lines = crlfLines(QStringLiteral("nistory.txt"));

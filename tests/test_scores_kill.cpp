@@ -28,7 +28,7 @@ const char* const kLoopFolder = "HERB_REWRITE_LOOP";
 // each of 31 code letters, in ascending order of score.
 QString tableFault()
 {
-    const QByteArray bytes = fileBytes(kScoreTableFile);
+    const QByteArray bytes = readBytes(kScoreTableFile);
     if (bytes.count("\r\n") != 10 || !bytes.endsWith("\r\n"))
         return QStringLiteral("not ten lines: ") + QString::fromLatin1(bytes.toPercentEncoding());
     int32_t previous = -1;
@@ -119,7 +119,7 @@ TEST(HighScoreKill, AKilledRewriteLeavesAWholeTable)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
     writeTableFile(QList<NamedScore>(10, {"", 0}));
-    QByteArray before = fileBytes(kScoreTableFile);
+    QByteArray before = readBytes(kScoreTableFile);
     ASSERT_TRUE(tableFault().isEmpty());
     QDir().mkdir(QStringLiteral("tmp"));
 
@@ -163,9 +163,9 @@ TEST(HighScoreKill, AKilledRewriteLeavesAWholeTable)
 
         const QString fault = tableFault();
         ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
-        if (fileBytes(kScoreTableFile) != before)
+        if (readBytes(kScoreTableFile) != before)
             ++changed;
-        before = fileBytes(kScoreTableFile);
+        before = readBytes(kScoreTableFile);
     }
     EXPECT_EQ(landed, aimed) << "kills meant for the middle of a rewrite that found none";
     EXPECT_GT(changed, 0) << "no rewrite was ever finished";

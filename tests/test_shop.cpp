@@ -16,7 +16,6 @@
 #include <QWheelEvent>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 class ShopTest : public GameTest {
@@ -570,10 +569,7 @@ TEST_F(ShopTest, TheHintClockRestsOnceTheHintIsSettled)
     QString seen;
     QObject::connect(Form7->Timer2, &QTimer::timeout, Form7,
                      [&] { seen += Form7->Label1->isHidden() ? QLatin1Char('-') : QLatin1Char('#'); });
-    QElapsedTimer waited;
-    waited.start();
-    while (Form7->Timer2->isActive() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    spinUntil([] { return !Form7->Timer2->isActive(); }, 5000);
     EXPECT_FALSE(Form7->Timer2->isActive());
     EXPECT_EQ(seen, QStringLiteral("-#").repeated(9) + QStringLiteral("###"));
 

@@ -1,6 +1,7 @@
 // The game folder before and at start-up: made for its owner only, and
 // cleared of what interrupted saves of our own left behind, nothing else.
 #include "core/gamefiles.h"
+#include "tests/fixture.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,13 +25,6 @@ public:
 private:
     QString previous;
 };
-
-void touch(const QString& name, const QByteArray& bytes = "x")
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    file.write(bytes);
-}
 
 QStringList everything()
 {
@@ -68,7 +62,7 @@ const struct {
 void fillFolder()
 {
     for (const auto& f : kFolder)
-        touch(QString::fromLatin1(f.name));
+        writeBytes(QString::fromLatin1(f.name), "x");
     // Not a regular file, even if named like a leftover.
     QDir().mkdir(QStringLiteral(".herbhustle-save-FoLdEr00"));
     QFile::link(QStringLiteral("notes.txt"), QStringLiteral(".herbhustle-save-LiNkEd00"));
@@ -102,7 +96,7 @@ TEST(SaveLeftovers, TheGameRemovesThemWhenItStarts)
 {
     InFolder here;
     fillFolder();
-    touch(QStringLiteral("dontdel.res"), QByteArray("XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\r\n").repeated(10));
+    writeBytes(QStringLiteral("dontdel.res"), QByteArray("XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\r\n").repeated(10));
 
     QProcess game;
     game.setWorkingDirectory(here.folder.path());

@@ -130,16 +130,6 @@ QString writeFile(const QString& folder, const QByteArray& bytes)
     return name;
 }
 
-// Runs the event loop until `done` or `ms` have passed.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 } // namespace
 
 class ClipTest : public GameTest {
@@ -380,7 +370,7 @@ TEST_F(ClipTest, PlaysOnceAtItsOwnRateOnARealTimer)
     area.play(); // already playing: it plays on from where it stands
     EXPECT_EQ(area.position(), 1);
 
-    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !area.playing(); }, 3000));
     EXPECT_GE(clock.elapsed(), 2 * 125 - 30);
     EXPECT_EQ(area.position(), 3);
     EXPECT_EQ(area.currentFrame(), clip.frame(2)); // it stands at its end
@@ -388,7 +378,7 @@ TEST_F(ClipTest, PlaysOnceAtItsOwnRateOnARealTimer)
     area.play(); // from its end it starts again
     EXPECT_EQ(area.position(), 1);
     EXPECT_EQ(area.currentFrame(), clip.frame(0));
-    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !area.playing(); }, 3000));
 }
 
 TEST_F(ClipTest, WithoutAClipTheStillPictureStays)
@@ -405,7 +395,7 @@ TEST_F(ClipTest, WithoutAClipTheStillPictureStays)
     ASSERT_TRUE(area.open(writeFile(folder.path(), threeWithTheSecondDamaged(whole))));
     area.play();
     EXPECT_FALSE(area.currentFrame().isNull());
-    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !area.playing(); }, 3000));
     EXPECT_FALSE(area.hasClip());
     EXPECT_TRUE(area.currentFrame().isNull());
     area.play();
@@ -432,7 +422,7 @@ TEST_F(ClipTest, TheStillPictureIsHeldOnlyWhileNoFrameShows)
     EXPECT_FALSE(area.holdsStill());
     area.grab();
     EXPECT_FALSE(area.holdsStill()); // a frame shows: the still is not read again
-    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !area.playing(); }, 3000));
 
     area.open(QString());
     EXPECT_NE(area.grab().toImage().convertToFormat(QImage::Format_RGB32), darkWood);
@@ -459,7 +449,7 @@ TEST_F(ClipTest, AClipFromItsFileReadsEachFrameWhenItPlays)
     ASSERT_TRUE(cut.resize(framesOf(three)[1].at + 20)); // the second frame's bytes are gone
     area.play();
     EXPECT_FALSE(area.currentFrame().isNull());
-    ASSERT_TRUE(waitFor([&] { return !area.playing(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !area.playing(); }, 3000));
     EXPECT_FALSE(area.hasClip());
     EXPECT_TRUE(area.currentFrame().isNull());
 }
@@ -483,7 +473,7 @@ TEST_F(ClipTest, OutOfSightTheClipPlaysOnWithoutReadingItsFrames)
     EXPECT_FALSE(timer->isActive()) << "a clip out of sight woke the game";
     EXPECT_EQ(area->position(), 1);
     EXPECT_TRUE(area->currentFrame().isNull()) << "a frame out of sight was read";
-    ASSERT_TRUE(waitFor([&] { return !area->playing(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !area->playing(); }, 3000));
     EXPECT_EQ(area->position(), 3);
     EXPECT_TRUE(area->hasClip()) << "the damaged frame was read out of sight";
 
@@ -496,7 +486,7 @@ TEST_F(ClipTest, OutOfSightTheClipPlaysOnWithoutReadingItsFrames)
     window.show();
     EXPECT_EQ(area->currentFrame(), clip.frame(0)) << "in view again, it plays on its timer";
     EXPECT_TRUE(timer->isActive());
-    ASSERT_TRUE(waitFor([&] { return !area->playing(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !area->playing(); }, 3000));
     EXPECT_FALSE(area->hasClip()) << "played in view, the damaged frame gives the clip up";
     EXPECT_TRUE(area->currentFrame().isNull());
 
@@ -509,7 +499,7 @@ TEST_F(ClipTest, OutOfSightTheClipPlaysOnWithoutReadingItsFrames)
     EXPECT_FALSE(timer->isActive());
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(waitFor([&] { return clock.elapsed() > 3 * whole40.frameInterval(); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return clock.elapsed() > 3 * whole40.frameInterval(); }, 3000));
     EXPECT_GE(area->position(), 4);
     window.show();
     EXPECT_TRUE(timer->isActive());

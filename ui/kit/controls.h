@@ -75,6 +75,7 @@ public:
     explicit Picture(const QString& name, QWidget* parent = nullptr);
 
     const QImage& image();
+    const QString& pictureName() const { return name; }
     // A decoded picture larger than this, with nothing over it, is not kept
     // once painted: its window holds the pixels, and only a new showing of the
     // window paints it again (the backdrop, the launcher's pictures). A picture
