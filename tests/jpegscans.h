@@ -3,39 +3,14 @@
 // hostile file is made: one of its scans, with the tables it uses, repeated
 // over and over before the end of the picture.
 #pragma once
+#include "ui/kit/jpeg.h"
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <cstdio>
-#include <cstdlib>
-#include <jpeglib.h>
 
 inline QByteArray progressiveJpeg(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    return encodeJpeg(image, 75, true);
 }
 
 // Where the scans of a JPEG stand: each from the end of the scan before (so

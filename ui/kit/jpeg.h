@@ -20,4 +20,6 @@ constexpr int kMaxJpegScans = 300;
 // that no copy is converted for it. An image of the same size and format that
 // nobody else holds (the frame before) may be handed in to be written over.
 QImage decodeJpeg(const QByteArray& data, QImage::Format format = QImage::Format_RGB888, QImage recycle = QImage());
-QByteArray encodeJpeg(const QImage& image, int quality = 88);
+// A JPEG of the picture; progressive (about ten scans, each refining the
+// last) when asked, sequential otherwise.
+QByteArray encodeJpeg(const QImage& image, int quality = 88, bool progressive = false);
