@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Taxes...": the daily account, white on green; a click on it closes it.
 #pragma once
 #include "ui/kit/gamewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day cycle: "Begin Day", the daily account, the new dawn, the end of the
 // regular days and the police razzia.
 #include "core/account.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state display and the buy panel's order line.
 #include "core/gamestate.h"
 #include "core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own files in the game folder, by name.
 #pragma once
 #include "ui/kit/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of game variables and the strain catalogue.
 // Every rule of the game reads and writes these directly; a new game
 // (TForm1::restarter) resets them in place. Nothing here is ever saved.

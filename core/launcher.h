@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher "tGHV" (the application's main window), the full-screen
 // backdrop and the first-time question.
 #pragma once

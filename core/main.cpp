@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamefiles.h"
 #include "ui/forms.h"
 #include <QApplication>

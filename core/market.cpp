@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily market: each morning new prices and which kinds are offered.
 #include "core/gamestate.h"
 #include "core/numbers.h"

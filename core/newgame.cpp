@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: the full reset of state, catalogue and windows, and the settings file.
 #include "core/gamefiles.h"
 #include "core/gamestate.h"

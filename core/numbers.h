@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-number cuts and the one way the game writes a number as text.
 #pragma once
 #include <QString>

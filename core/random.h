@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one random generator. Tests set the seed directly.
 #pragma once
 #include <cstdint>

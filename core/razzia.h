@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Oh,Oh.": the police razzia in three pictures, 3 s, 3 s and 6 s.
 #pragma once
 #include "ui/kit/gamewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: every window is created once, in this order, and kept to the end.
 #include "core/account.h"
 #include "core/launcher.h"

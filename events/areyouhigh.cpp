@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Are you high" contest: remember seven digits for 40 Gulden.
 #include "events/areyouhigh.h"
 #include "core/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Are you high": seven digits flash by, one every 800 ms; type them back.
 #pragma once
 #include "ui/kit/gamewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firestarter contest: every flame raises the bonus by more than the last,
 // a strike without a flame loses it all.
 #include "events/firestarter.h"

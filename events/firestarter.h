@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Firestarter Contest": strike the lighter, take the money before it fails.
 #pragma once
 #include "ui/kit/gamewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joint building contest: twenty seconds of dope and joint, each pair
 // worth one more than the last; the result is paid out in Gulden.
 #include "events/jointcontest.h"

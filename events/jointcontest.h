@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Joint Building Contest": click the dope, then the joint, for 20 seconds.
 #pragma once
 #include "ui/kit/gamewindow.h"

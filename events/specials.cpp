@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's special after the account: the draw and its outcomes, the time
 // accident, the tips, the surprise joint, the gamble, the sheep deal and the
 // intro before the joint building contest.

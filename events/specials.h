@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day specials' windows: time accident, gamble, surprise joint, sheep and
 // the joint contest's intro.
 #pragma once

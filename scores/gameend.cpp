@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's way out of a game: "Quit now!" with its rating, "Restart", "Quit", "HighScore".
 #include "scores/gameend.h"
 #include "core/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: the rating of the money the player quits with.
 #pragma once
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table: reading, merging, sorting, showing and rewriting
 // "dontdel.res", and its window.
 #include "scores/highscore.h"

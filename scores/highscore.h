@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten best scores on this computer: the file "dontdel.res" and the
 // window "The highest scores on this CPU".
 #pragma once

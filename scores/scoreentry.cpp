@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry of a new high score, the internet score offer with the coded
 // score file, and the name shown in it.
 #include "scores/scoreentry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry of a new high score, the offer of the internet score file
 // and the name shown in it.
 #pragma once

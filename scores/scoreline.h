@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coded form of one high-score entry: 31 capital letters that hold a name
 // of eight characters and a score of six digits, so that the table cannot be
 // read or edited at a glance.

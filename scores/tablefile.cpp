@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/tablefile.h"
 #include "core/gamefiles.h"
 #include "scores/scoreline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table on disk: reading "dontdel.res" without ever blocking,
 // making sense of a damaged copy without losing an entry, and keeping a
 // damaged file aside. It is written whole by saveWhole (ui/kit/files.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Customer arrivals: how many groups come today, and who each group is.
 #include "core/gamestate.h"
 #include "core/numbers.h"

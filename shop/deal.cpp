@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: what the group makes of the grams offered, by the kind's grade
 // and the mass discount, and what the deal does to the day's takings, the
 // stock, the reputation and the recommendations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quality grade: lower is better. Bought kinds are only ever named by their
 // class; the home-grown stock gets a label of its own, one list in the shop and
 // another in the wardrobe.

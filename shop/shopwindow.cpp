@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop window: the group's wishes, the stock on both sides of the counter,
 // the grams offered, and the deal.
 #include "shop/shopwindow.h"

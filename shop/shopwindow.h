@@ -1,4 +1,9 @@
-// "Shop open!": the player serves one customer group at a time.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Shop open!": the player serves one customer group at a time. The window,
+// its lists and its gram buttons are made and run in shop/shopwindow.cpp; the
+// deal, what the group makes of the offer, in shop/deal.cpp; the group itself
+// comes from shop/arrivals.cpp (TForm2::makemyday). Each group of members
+// below names its file.
 #pragma once
 #include "ui/kit/gamewindow.h"
 #include <QFont>
@@ -21,14 +26,14 @@ class TForm7 : public GameWindow {
 public:
     TForm7();
 
-    // filling the lists
+    // filling the lists (shop/shopwindow.cpp)
     void clearall();
     void dograss();
     void dopiece();
     void closegrass();
     void activegrass();
 
-    // choosing a kind
+    // choosing a kind (shop/shopwindow.cpp)
     void ListBox1Click();
     void ListBox2Click();
     void ListBox3Click();
@@ -38,7 +43,7 @@ public:
     void ListBox7Click();
     void ListBox8Click();
 
-    // the grams
+    // the grams (shop/shopwindow.cpp)
     void Button5Click();   // Grass "+"
     void Button6Click();   // Grass "-"
     void Button11Click();  // Grass "+10"
@@ -48,7 +53,7 @@ public:
     void Button9Click();   // Piece "+10"
     void Button10Click();  // Piece "-10"
 
-    // the end of a visit
+    // the end of a visit: the deal (shop/deal.cpp)
     void Button1Click();   // "S E L L   I T"
     void Button2Click();   // "Sorry, I don't have what you want."
     void evaluateGrass();
@@ -56,6 +61,7 @@ public:
     void rejectDeal();
     void completeDeal();
 
+    // the rest of the window (shop/shopwindow.cpp)
     void Button12Click();  // "Dope Facts"
     void Label1Click();
     void Howtoselltherightway1Click();
@@ -154,12 +160,14 @@ private:
         bool grass;
         const std::vector<int>* kinds;
     };
-    double offered(const Side& side) const;
     Side grassSide() const;
     Side pieceSide() const;
     void chooseRow(const Side& side, int row);
     void changeGrams(const Side& side, double step, const QString& ending);
+    // the deal's side of it (shop/deal.cpp)
+    double offered(const Side& side) const;
     void evaluate(const Side& side, double wants, double& required, double& given, int32_t& verdict, bool& accepted);
+    // (shop/shopwindow.cpp)
     // The rows of one side's four lists.
     struct Rows {
         QStringList names, stock, price, grade;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wardrobe: the player's stock by kind, opened from the main window's totals.
 #include "shop/wardrobe.h"
 #include "core/gamestate.h"

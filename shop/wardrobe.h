@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "In ya wardrobe": the stock by kind, Grass in green, Piece in maroon.
 #pragma once
 #include "ui/kit/gamewindow.h"

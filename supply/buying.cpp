@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buying dope in the buy panel of the main window.
 #include "core/gamestate.h"
 #include "core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow window: buying equipment, the crop's status and the harvest.
 #include "supply/growwindow.h"
 #include "core/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow window "Here we go..." with the equipment, the crop's status and the
 // harvest; the short grow history and the grow help.
 #pragma once

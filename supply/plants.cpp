@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crop: a new crop, the daily growth, water, drying, the grow window and
 // the history window.
 #include "core/gamestate.h"

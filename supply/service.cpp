@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paid shop services: the panel, the cost per day, and losing them in debt.
 #include "supply/service.h"
 #include "core/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six paid shop services, in the order of their check boxes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player does in the specials' and contests' windows, shared by their
 // tests, the whole game and the real-window tour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared test set-up: the platform fakes and a fixture that runs each
 // test in a fresh working folder after a new game.
 #pragma once

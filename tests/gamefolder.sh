@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The preparation of the player's game folder (tools/gamefolder.sh), shared by
 # tools/play.sh and the installed start command, tried case by case.
 # usage: gamefolder.sh <source folder>

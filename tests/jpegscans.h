@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progressive JPEGs for the tests: a picture written by libjpeg in progressive
 // mode (about ten scans), and the same picture made of many more scans, as a
 // hostile file is made: one of its scans, with the tables it uses, repeated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test program: a headless application with every game window created
 // once, as the game does, and the desktop replaced by fakes.
 #include "tests/fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-window tour's fixture: a game in real windows on an X display (the
 // tests run under Xvfb as their own CTest entry), with a way to photograph the
 // screen into build/screenshots/ for people to look at. Elsewhere these tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for the high-score tests: table files made from names and
 // scores, and the file's lines read back.
 #pragma once

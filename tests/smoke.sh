@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real (virtual) X display: it starts in an empty folder,
 # stays up, writes its settings file, keeps the play button back until the
 # eighth second, then plays. Every wait polls for what it waits for, up to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Customer arrivals: the day's visits and each group's size, money and wishes.
 #include "core/gamestate.h"
 #include "core/random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus picture behind its key, saving it, and the training mode.
 #include "core/account.h"
 #include "core/gamestate.h"

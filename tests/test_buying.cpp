@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buying dope: the region tabs, the lists and their icons, the order, the purchase.
 #include "core/gamestate.h"
 #include "core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three contests: the joint building contest, "Are you high" and the firestarter.
 #include "core/gamestate.h"
 #include "core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' own behaviour that the game's rules lean on.
 #include "tests/fixture.h"
 #include "ui/kit/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day cycle: Begin Day, the daily account, the guests line and the razzia.
 #include "core/account.h"
 #include "core/gamestate.h"

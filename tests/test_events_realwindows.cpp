@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's specials and the three contests in real windows on an X display,
 // on the real clock, photographed while they are up (build/screenshots/).
 // Elsewhere these tests skip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing files whole and keeping to the game's own files: a save that fails
 // (a full disk, a failing write, flush or rename) leaves the old file whole
 // and tells the player once; the game's own files are never read or written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Growing: the equipment, the crop's daily growth, water and drying, the harvest
 // and the history windows.
 #include "core/gamestate.h"

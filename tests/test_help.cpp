@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and information windows, and the windows nothing opens.
 #include "core/gamestate.h"
 #include "scores/scoreentry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG decoder: a good picture comes out whole, a damaged or hostile one
 // is a null image, quickly and without asking for memory it does not need.
 #include "tests/jpegscans.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: every control with a click rule takes the focus and
 // clicks with Space or Return, Return presses the focused button, every menu
 // opens with its Alt letter, and a day can be bought and sold with the keys

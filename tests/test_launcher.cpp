@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher: its clock caption, the play button's release and the play flow.
 #include "core/gamestate.h"
 #include "core/launcher.h"

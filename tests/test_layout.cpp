@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window lays out its words in full: no label, button, check box or
 // field is narrower than the text it shows. The CTest entry hidpi_at_2x runs
 // this again with QT_SCALE_FACTOR=2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily market: prices and availability.
 #include "core/gamestate.h"
 #include "core/random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A business day as tools/measure.sh counts it under callgrind: the morning's
 // first day is played, then the second day, with a dozen groups served, runs
 // inside measuredDay() alone. Here it also shows that a day of sales keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: the reset, the settings file and the first morning.
 #include "core/gamestate.h"
 #include "core/launcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator and the one number format.
 #include "core/numbers.h"
 #include "core/random.h"

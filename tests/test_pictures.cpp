@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the windows show: every one is embedded twice, at its own size
 // and doubled for screens with twice the pixels, and each window takes the one
 // that fits its screen. The CTest entry hidpi_at_2x runs these tests again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's decoration: the daily captions, the left picture, the
 // title logo, the pause picture and the two options.
 #include "core/account.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day played in real windows on an X display (the test runs under Xvfb as
 // its own CTest entry); each window is photographed while it is up, into
 // build/screenshots/, for people to look at. Elsewhere these tests skip.

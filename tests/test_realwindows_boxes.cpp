@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own message box on a real X display: centred on the screen, its
 // OK button under the spot where the auto cursor puts the pointer, whatever
 // the length of the text. CTest runs this suite at 1280 x 800 (with the rest of

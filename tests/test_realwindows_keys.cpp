@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player without a mouse, photographed: the keyboard's place must be plain
 // to see on every kind of control (a list's current row, a spin field, check
 // boxes, buttons, tabs, menus). The pictures go to build/screenshots/keys-*.

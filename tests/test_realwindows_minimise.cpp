@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed windows minimised by a real window manager (xdotool asks it, as a
 // task bar or a pager does) in the middle of each of their waits, on the real
 // clocks: every wait runs out on time behind the minimised window, and the

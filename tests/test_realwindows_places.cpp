@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's windows stand when they come up again, with the real modal
 // showing. On bare Xvfb every window stands where it was put; CTest also runs
 // this suite under a window manager (where one is installed), which draws

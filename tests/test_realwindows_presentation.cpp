@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's decoration and the extras in real windows: the clip
 // playing, the logo in mid-swing, the bonus picture, the pause picture and
 // the help windows, each photographed into build/screenshots/.

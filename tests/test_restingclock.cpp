@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock of a decoration that rests while its window is hidden: on a real
 // timer, hidden it does not tick, and shown again it stands where it would
 // have stood had it ticked all along, then goes on ticking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coded score line and the high-score table with its file.
 #include "core/gamestate.h"
 #include "core/random.h"

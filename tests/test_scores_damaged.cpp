@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A high-score table file that is damaged, far too long, or no file at all:
 // no entry that can be read is lost, nothing waits, and the player is told
 // once what happened.

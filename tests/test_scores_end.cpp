@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: "Quit now!" with rating, name entry and table; "Restart",
 // "Quit", "HighScore" and the main window's close query.
 #include "core/gamestate.h"

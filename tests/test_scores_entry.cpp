@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry of a new high score, the internet score offer and the coded score file.
 #include "core/gamestate.h"
 #include "core/random.h"

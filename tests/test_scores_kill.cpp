@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed while it rewrites the high-score table leaves a whole
 // table behind: the test program starts itself as a child that rewrites the
 // table without end, kills it at varying moments, and also catches it in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file's reader as a function of bytes: whatever the bytes hold, it
 // gives ten entries in order, keeps the best of those it can read, and a
 // second read of what it keeps gives the same again.

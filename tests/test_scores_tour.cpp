@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged high-score table as the player meets it, in real windows: the
 // one message that tells what was kept and where the old file is, then the
 // repaired table. Photographed into build/screenshots/.

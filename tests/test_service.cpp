@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paid shop services.
 #include "core/gamestate.h"
 #include "tests/fixture.h"

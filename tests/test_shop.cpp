@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop window: choosing kinds and grams, the verdicts, the deal and its mood.
 #include "core/gamestate.h"
 #include "core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's special: the draw with its forced days, the time accident, the
 // tips, the surprise joint, the gamble, the sheep deal and the contest intro.
 #include "core/account.h"

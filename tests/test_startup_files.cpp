@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game folder before and at start-up: made for its owner only, and
 // cleared of what interrupted saves of our own left behind, nothing else.
 #include "core/gamefiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's look tells the player what can be used and where the keyboard
 // is: a disabled control looks muted, a focused one is marked.
 #include "tests/fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows with clocks of their own, on real timers, minimised by the
 // desktop in the middle of their waits: a minimise is not the game putting a
 // window away, so every wait runs out on time behind the minimised window, and

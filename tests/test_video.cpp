@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clip: reading ghv.avi as tools/artgen writes it, refusing damaged and
 // foreign copies without a crash, and playing it once on a real timer.
 #include "tests/fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stock and quality: the grade labels and the wardrobe's two views.
 #include "core/gamestate.h"
 #include "shop/grades.h"

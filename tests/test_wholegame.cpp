@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played by a scripted player through the windows, with the
 // books checked after every visit and every day, and every special of the
 // day met on the way.

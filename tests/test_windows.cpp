@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game's windows come up for the player: where the keyboard starts,
 // which keys close them, how the panels lie.
 #include "core/account.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on the X display under a window manager (openbox), the way a
 # desktop shows the game's windows: with frames, placing and activation.
 # usage (inside xvfb-run): withwm.sh <openbox> <program> [arguments...]

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game, its tools and its tests into build/.
 set -eu
 cd "$(dirname "$0")/.."

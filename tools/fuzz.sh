@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of tests/fuzz/ with clang's libFuzzer into build-fuzz/
 # and runs each for as long as asked, up to one per core at a time, from its
 # committed seed corpus. What a run finds stays in build-fuzz/corpus/<name>/

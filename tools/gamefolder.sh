@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the player's game folder, ${XDG_DATA_HOME:-~/.local/share}/herbhustle,
 # ready and prints where it is. The game keeps its settings, its table of the
 # best scores and the player's saved files there. A new folder is readable by

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game and checks it as a player's desktop would see it: the
 # desktop entry and the AppStream data validate, the icons have their sizes,
 # and the entry's Exec line, with no terminal and an empty home folder, starts

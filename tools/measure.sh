@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game against a plain Qt window (tools/plainwindow.cpp) on this
 # machine and prints one table: figure, game, plain window, ratio, goal.
 #

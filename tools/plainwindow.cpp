@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain Qt window: the yardstick for the game's start-up time and memory.
 // With --clock its caption shows the time of day, new every second as the
 // game's launcher does: the yardstick for the launcher's cost at rest.

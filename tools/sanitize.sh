@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/ and runs the whole test suite there: a memory error, a leak
 # of our own code or undefined behaviour fails the test it happens in.

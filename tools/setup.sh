@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what HerbHustle needs on Debian 12: to build, test and play, or with
 # "play" only what building and playing need.
 set -eu

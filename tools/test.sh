@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the test suite, the
 # same suite built with the sanitizers, each fuzz target for a minute, and the
 # install check. Says how long each phase took.

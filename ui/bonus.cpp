@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bonus.h"
 #include "core/gamefiles.h"
 #include "core/gamestate.h"

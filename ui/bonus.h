@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus picture with its key check, and the training mode.
 #pragma once
 #include "ui/kit/gamewindow.h"

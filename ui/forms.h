@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's 43 windows: created once at start-up by createwindows(), in this
 // order, and kept until the program ends. Include the header of a window's
 // class (named beside it) to use its members.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and information windows.
 #pragma once
 #include "ui/kit/gamewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "History": the game's three running logs and two summary fields.
 #pragma once
 #include "ui/kit/gamewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows that exist but that nothing in the game opens.
 #pragma once
 #include "ui/kit/gamewindow.h"

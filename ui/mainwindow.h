@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window "GHV 2": the day's state, the buy panel, the service panel,
 // the grow controls and the water bar. One class, many rooms: each member is
 // defined in the file of the subsystem it belongs to (named beside it).

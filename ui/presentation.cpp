@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's changing decoration: captions, the left picture, the title
 // logo and the clip, the pause picture and the two options.
 #include "ui/presentation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's decoration windows: the pause picture, the display options
 // and the window behind the title logo.
 #pragma once

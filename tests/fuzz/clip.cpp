@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clip reader: whatever bytes stand in ghv.avi, reading them gives a clip
 // with no frames or a clip whose every frame decodes to its stated size or to
 // nothing, and never reads outside the file.

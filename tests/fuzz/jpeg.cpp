@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our JPEG wrapper: any bytes give a picture or a null image, never a crash,
 // and a picture it decodes can be written and read back at the same size.
 #include "ui/kit/jpeg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score line of the high-score table and of the coded score file: any
 // text reads as a name of eight characters and a score of 0..999999, and a
 // line we write reads back as what was written.

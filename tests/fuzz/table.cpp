@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table file: whatever bytes stand in it, the table made of
 // them is ten entries of 31 code letters, lowest score first, and the file we
 // would write for it reads back as exactly that table, undamaged.

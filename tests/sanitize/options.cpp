@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built into the game and the tests when they are built with the sanitizers:
 // the settings every run needs, so that running build-asan/herbtests by hand
 // behaves as in CI. Leaks inside system libraries are listed in lsan.supp;

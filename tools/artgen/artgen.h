@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the game is drawn here with QPainter and written as JPEG.
 // Each file registers its pictures; main() draws them all (or those named).
 #pragma once

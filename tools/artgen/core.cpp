@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher, the backdrop, the main window's first picture and the animation still.
 #include "tools/artgen/artgen.h"
 #include "ui/kit/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the day specials and the three contests: time holes, the
 // gamble's joints, the friend's long joint, the sheep, the contest intro, the
 // joint building table with its dope and joint, and the firestarter's lighter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow window's header: the player's grow corner at home, plants under a
 // sodium lamp with its reflector, a little glass hothouse and a watering can.
 #include "tools/artgen/artgen.h"

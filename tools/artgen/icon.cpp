@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon for the desktop menu: the shop's leaf on a wooden sign
 // with a gold rim, the same wood and leaf as the game's own pictures.
 #include "tools/artgen/artgen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen pictures of the main window's left picture area, one drawn each day.
 #include "tools/artgen/artgen.h"
 #include "ui/kit/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's title logo and clip, the pause picture and the bonus
 // picture: a canal at dusk, seen across the water, mirrored in it.
 #include "tools/artgen/artgen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score window's title and large picture, the name entry's four
 // banner frames, the internet score picture and the credits badge.
 #include "tools/artgen/artgen.h"

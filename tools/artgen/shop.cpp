@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop window, the selling hints and the police razzia.
 #include "tools/artgen/artgen.h"
 #include <QLinearGradient>

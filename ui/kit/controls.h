@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small set of controls the game's windows are built from, with the
 // behaviour the game's rules expect of them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files on disk, read and written safely.
 //
 // The program's own files live in its folder, the working folder, and are

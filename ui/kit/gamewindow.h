@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base of all 43 game windows: a QDialog that closes the way the game expects.
 #pragma once
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG through libjpeg, with our own error handler: a damaged picture gives
 // a null image, never the end of the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's colours, in one place: the style, the windows that colour a text
 // or a panel of their own, and the artwork generator take them from here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Precompiled header for the game library: the Qt pieces nearly every file uses.
 #pragma once
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, built into the program and decoded with our JPEG decoder.
 #include "ui/kit/picture.h"
 #include "ui/kit/jpeg.h"

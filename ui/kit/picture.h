@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures: JPEG pictures built into the program.
 #pragma once
 #include <QImage>

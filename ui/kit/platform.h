@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the rules need from the desktop goes through these replaceable
 // functions, so that every rule runs in a test without a screen or a person.
 // The defaults use Qt; the test fixture installs recording fakes.

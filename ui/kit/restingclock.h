@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A decoration's clock that keeps its beat in real time without waking the
 // game while its window is hidden.
 #pragma once

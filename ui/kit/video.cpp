@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/video.h"
 #include "ui/kit/jpeg.h"
 #include "ui/kit/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's animation area and the clip it plays.
 //
 // The clip "ghv.avi" is Motion-JPEG in an AVI (RIFF) file: every frame is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of an X display beyond what Qt does for it. Elsewhere
 // (another platform, the tests' offscreen one) each falls back to plain Qt.
 #pragma once
