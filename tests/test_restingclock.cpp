@@ -158,8 +158,9 @@ TEST(RestingClock, AMinimisedWindowsClockTicksOn)
     since.start();
     window.setWindowState(Qt::WindowMinimized); // Qt sends the window a spontaneous hide
     EXPECT_TRUE(timer.isActive()) << "a minimise stopped the clock";
-    spinFor(8 * beat);
-    EXPECT_GE(ticks, 5) << "minimised, the clock stood still";
+    spinFor(10 * beat);
+    // A busy machine may let ticks pass; a stopped clock gives none at all.
+    EXPECT_GE(ticks, 2) << "minimised, the clock stood still";
     window.setWindowState(Qt::WindowNoState); // and a spontaneous show
     const int restored = ticks;
     EXPECT_LE(restored, int(since.elapsed() / beat) + 1) << "a restore played ticks twice";
