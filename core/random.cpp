@@ -1,5 +1,4 @@
 #include "core/random.h"
-#include "ui/platform.h"
 
 uint32_t randSeed = 0;
 
@@ -8,9 +7,4 @@ int32_t Random(int32_t n)
     randSeed = randSeed * 134775813u + 1u;
     // The signed product keeps Random of a negative range negative, as the formula gives.
     return static_cast<int32_t>((static_cast<int64_t>(randSeed) * n) >> 32);
-}
-
-void Randomize()
-{
-    randSeed = static_cast<uint32_t>(msSinceMidnight());
 }

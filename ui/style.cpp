@@ -1,4 +1,5 @@
 #include "ui/style.h"
+#include "ui/palette.h"
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -22,19 +23,19 @@
 
 namespace {
 
-// The game's colours.
-const QColor kWood(0x5a, 0x3b, 0x22);       // the windows
-const QColor kDarkWood(0x3b, 0x26, 0x15);   // the menu bar
-const QColor kPanelWood(0x6b, 0x4a, 0x2c);  // panels and message boxes
-const QColor kInk(0x2b, 0x1d, 0x12);        // text on cream, outlines
-const QColor kCream(0xfb, 0xf3, 0xe2);      // fields and lists
-const QColor kPaper(0xf6, 0xea, 0xd2);      // text on wood
-const QColor kLeaf(0x3f, 0x7d, 0x2c);       // buttons, the chosen row
-const QColor kLeafLight(0x4c, 0x94, 0x36);  // a button under the pointer
-const QColor kLeafDark(0x2f, 0x62, 0x21);   // a pressed button, the chosen row with the keyboard
-const QColor kLeafEdge(0x1f, 0x4a, 0x14);
-const QColor kGold(0xf2, 0xc1, 0x4e);       // the keyboard's place
-const QColor kMutedBase(0xb9, 0xab, 0x93);  // a disabled field or list
+// The game's colours (the main ones are shared with the ranking's page).
+const QColor kWood(QRgb(gamecolour::wood));
+const QColor kDarkWood(QRgb(gamecolour::darkWood));
+const QColor kPanelWood(QRgb(gamecolour::panelWood));
+const QColor kInk(QRgb(gamecolour::ink));
+const QColor kCream(QRgb(gamecolour::cream));
+const QColor kPaper(QRgb(gamecolour::paper));
+const QColor kLeaf(QRgb(gamecolour::leaf));
+const QColor kLeafLight(QRgb(gamecolour::leafLight));
+const QColor kLeafDark(QRgb(gamecolour::leafDark));
+const QColor kLeafEdge(QRgb(gamecolour::leafEdge));
+const QColor kGold(QRgb(gamecolour::gold));
+const QColor kMutedBase(QRgb(gamecolour::mutedBase));
 const QColor kMutedInk(0x6f, 0x60, 0x4d);
 const QColor kMutedButton(0x7b, 0x6a, 0x55);
 const QColor kMutedButtonText(0xc9, 0xbb, 0xa3);
@@ -42,7 +43,7 @@ const QColor kMutedButtonEdge(0x5a, 0x4a, 0x38);
 const QColor kMutedPaper(0xa8, 0x98, 0x7c);
 const QColor kMutedChosen(0x7f, 0x8a, 0x6e);
 const QColor kMutedChosenText(0xe4, 0xdc, 0xcb);
-const QColor kTab(0xc9, 0xa2, 0x6b);
+const QColor kTab(QRgb(gamecolour::tab));
 const QColor kMutedTab(0x9c, 0x84, 0x64);
 const QColor kMutedTabText(0x5e, 0x4e, 0x3c);
 const QColor kWater(0x3b, 0x8f, 0xd1);
