@@ -73,6 +73,12 @@ void makeDatabaseFile(const QString& path)
         throw DatabaseError((path + " is not a regular file").toStdString());
 }
 
+// Text for a NOT NULL column: an empty text is kept as empty, never as NULL.
+QString text(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 RankedEntry entryFrom(const QSqlQuery& q)
 {
     RankedEntry e;
@@ -322,11 +328,11 @@ bool RankingStore::add(const ScoreFileEntry& entry, qint64 enteredMs)
                               "played_time, entered) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
     q.addBindValue(entry.scoreLine);
     q.addBindValue(entry.fingerprint());
-    q.addBindValue(entry.name);
+    q.addBindValue(text(entry.name));
     q.addBindValue(entry.score);
     q.addBindValue(entry.dopeSold);
-    q.addBindValue(entry.date);
-    q.addBindValue(entry.time);
+    q.addBindValue(text(entry.date));
+    q.addBindValue(text(entry.time));
     q.addBindValue(enteredMs);
     c.run(q);
     const bool added = q.numRowsAffected() == 1;

@@ -82,7 +82,7 @@ QString ScoreFileReading::reason() const
     case ScoreFileFault::LineNotAsWritten:
         return QStringLiteral("line %1 is not as the game writes it").arg(line);
     case ScoreFileFault::ExtraLines:
-        return QStringLiteral("the file goes on after its last line");
+        return QStringLiteral("the file has more lines than the game writes");
     case ScoreFileFault::CannotRank:
         return QStringLiteral("a score below 1 Gulden or of 1,000,000 Gulden and more cannot rank");
     case ScoreFileFault::ChecksDoNotMatch:
@@ -298,67 +298,82 @@ ScoreFileReading readScoreFile(const QByteArray& raw)
         return fault(ScoreFileFault::ExtraLines, kFileLines + 1);
     auto at = [&lines](int number) -> const QString& { return lines[number - 1]; };
 
-    // The head, line by line.
-    for (int number : {2, 7, 9, 35})
-        if (!isBlank(at(number)))
-            return fault(ScoreFileFault::LineNotAsWritten, number);
-    for (int number : {4, 5, 6, 8, 32, 33, 34})
-        if (at(number).size() > kShortLine)
-            return fault(ScoreFileFault::LineTooLong, number);
+    // Each line as the game writes it, in order: the first that is not is the one named.
     ScoreFileEntry entry;
-    const auto name = afterLabel(at(3), QStringLiteral("Name  :"));
-    if (!name)
-        return fault(ScoreFileFault::LineNotAsWritten, 3);
-    QString shown = *name;
-    shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    const QList<uint> chars = shown.trimmed().toUcs4();
-    entry.name = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()),
-                                   std::min<qsizetype>(chars.size(), kMaxRankedNameLength))
-                     .trimmed();
-    const auto scoreText = afterLabel(at(4), QStringLiteral("Score :"));
-    const auto money = scoreText ? parseNumber(scoreText->trimmed()) : std::nullopt;
-    if (!money)
-        return fault(ScoreFileFault::LineNotAsWritten, 4);
-    const auto time = afterLabel(at(5), QStringLiteral("Time  :"));
-    if (!time)
-        return fault(ScoreFileFault::LineNotAsWritten, 5);
-    const auto date = afterLabel(at(6), QStringLiteral("Date  :"));
-    if (!date)
-        return fault(ScoreFileFault::LineNotAsWritten, 6);
-    entry.time = time->trimmed();
-    entry.date = date->trimmed();
-    auto dope = afterLabel(at(8), QStringLiteral("Dope sold :"));
-    if (!dope || !dope->trimmed().endsWith(QStringLiteral("kg")))
-        return fault(ScoreFileFault::LineNotAsWritten, 8);
-    const auto dopeSold = parseNumber(dope->trimmed().chopped(2).trimmed());
-    if (!dopeSold || dopeSold->value < 0)
-        return fault(ScoreFileFault::LineNotAsWritten, 8);
-    entry.dopeSold = dopeSold->value;
-
-    // The table's lines and the new line between them; the new line is the
-    // same eleven times.
-    for (int k = 0; k < 11; ++k) {
-        const int tableLine = 10 + 2 * k;
-        const QString& table = at(tableLine);
-        if (table.size() > kScoreLineLength)
-            return fault(ScoreFileFault::LineTooLong, tableLine);
-        for (QChar c : table)
-            if (c < u'A' || c > u'Z')
-                return fault(ScoreFileFault::LineNotAsWritten, tableLine);
-        if (k == 10 && !table.isEmpty())
-            return fault(ScoreFileFault::LineNotAsWritten, tableLine);
-        if (at(tableLine + 1).size() > kScoreLineLength)
-            return fault(ScoreFileFault::LineTooLong, tableLine + 1);
-    }
-    const QString& noise = at(36);
-    if (noise.size() > kNoiseLength)
-        return fault(ScoreFileFault::LineTooLong, 36);
-    for (QChar c : noise)
-        if (c != u'+' && c != u' ')
-            return fault(ScoreFileFault::LineNotAsWritten, 36);
-    for (int number = 37; number <= lines.size(); ++number)
-        if (!isBlank(at(number)))
-            return fault(ScoreFileFault::LineNotAsWritten, number);
+    std::optional<Number> money;
+    auto lineFault = [&](int number) -> ScoreFileFault {
+        const QString& line = at(number);
+        switch (number) {
+        case 2: case 7: case 9: case 35: case 37: case 38:
+            return isBlank(line) ? ScoreFileFault::None : ScoreFileFault::LineNotAsWritten;
+        case 3: {
+            const auto name = afterLabel(line, QStringLiteral("Name  :"));
+            if (!name)
+                return ScoreFileFault::LineNotAsWritten;
+            QString shown = *name;
+            shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            const QList<uint> chars = shown.trimmed().toUcs4();
+            entry.name = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()),
+                                           std::min<qsizetype>(chars.size(), kMaxRankedNameLength))
+                             .trimmed();
+            return ScoreFileFault::None;
+        }
+        case 32: case 33: case 34:
+            return line.size() > kShortLine ? ScoreFileFault::LineTooLong : ScoreFileFault::None;
+        case 36:
+            // A thousand "+" and " ", then "+ ++": a line cut short is a file cut short.
+            if (line.size() > kNoiseLength)
+                return ScoreFileFault::LineTooLong;
+            if (line.size() < kNoiseLength || !line.endsWith(QStringLiteral("+ ++")))
+                return ScoreFileFault::LineNotAsWritten;
+            for (QChar c : line)
+                if (c != u'+' && c != u' ')
+                    return ScoreFileFault::LineNotAsWritten;
+            return ScoreFileFault::None;
+        default:
+            break;
+        }
+        if (number >= 10 && number <= 31) {
+            // The table's lines with the new line after each; the table's
+            // eleventh line is empty.
+            if (line.size() > kScoreLineLength)
+                return ScoreFileFault::LineTooLong;
+            if (number % 2 == 1)
+                return ScoreFileFault::None; // the new line: checked below
+            if (number == 30 && !line.isEmpty())
+                return ScoreFileFault::LineNotAsWritten;
+            for (QChar c : line)
+                if (c < u'A' || c > u'Z')
+                    return ScoreFileFault::LineNotAsWritten;
+            return ScoreFileFault::None;
+        }
+        // Lines 4, 5, 6 and 8: a label and a number, a time or a date.
+        if (line.size() > kShortLine)
+            return ScoreFileFault::LineTooLong;
+        if (number == 4) {
+            const auto text = afterLabel(line, QStringLiteral("Score :"));
+            money = text ? parseNumber(text->trimmed()) : std::nullopt;
+            return money ? ScoreFileFault::None : ScoreFileFault::LineNotAsWritten;
+        }
+        if (number == 5 || number == 6) {
+            const auto text = afterLabel(line, number == 5 ? QStringLiteral("Time  :") : QStringLiteral("Date  :"));
+            if (!text)
+                return ScoreFileFault::LineNotAsWritten;
+            (number == 5 ? entry.time : entry.date) = text->trimmed();
+            return ScoreFileFault::None;
+        }
+        const auto dope = afterLabel(line, QStringLiteral("Dope sold :"));
+        if (!dope || !dope->trimmed().endsWith(QStringLiteral("kg")))
+            return ScoreFileFault::LineNotAsWritten;
+        const auto sold = parseNumber(dope->trimmed().chopped(2).trimmed());
+        if (!sold || sold->value < 0)
+            return ScoreFileFault::LineNotAsWritten;
+        entry.dopeSold = sold->value;
+        return ScoreFileFault::None;
+    };
+    for (int number = 2; number <= int(lines.size()); ++number)
+        if (const ScoreFileFault problem = lineFault(number); problem != ScoreFileFault::None)
+            return fault(problem, number);
 
     // A score the six digits of the coded line can hold.
     if (money->value < 1 || money->value >= 1000000)

@@ -44,7 +44,7 @@ enum class ScoreFileFault {
     LineMissing,
     LineTooLong,
     LineNotAsWritten,  // a line the game would not write there
-    ExtraLines,        // more after line 38
+    ExtraLines,        // more than 38 lines
     CannotRank,        // below 1 Gulden, or 1,000,000 Gulden and more
     ChecksDoNotMatch,
     ChecksAmbiguous,   // the check lines split in more than one way that fits

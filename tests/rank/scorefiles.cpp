@@ -6,35 +6,13 @@
 //       players and scores, FOLDER/00001.txt ...; prints "file<TAB>score" for each
 #include "core/numbers.h"
 #include "core/random.h"
-#include "scores/scorefile.h"
-#include "scores/scoreline.h"
+#include "tests/rank/scorefilemaker.h"
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-QByteArray scoreFile(const QString& name, double money, double grams)
-{
-    // The local table the game would have: ten entries below the new one.
-    QStringList table;
-    QString marker;
-    for (int k = 1; k <= 10; ++k)
-        table << makeScoreLine(QStringLiteral("S%1").arg(k), k * 10, marker);
-    ScoreFileFacts facts;
-    facts.name = name;
-    facts.money = money;
-    facts.time = QStringLiteral("14:52:01");
-    facts.date = QStringLiteral("12.12.2026");
-    facts.gramsSold = grams;
-    facts.table = table;
-    facts.scoreLine = makeScoreLine(name.leftJustified(kNameLength, QLatin1Char(' ')), money, marker);
-    QByteArray bytes;
-    for (const QString& line : codedScoreFileLines(facts))
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
 
 bool write(const QString& path, const QByteArray& bytes)
 {
@@ -53,8 +31,8 @@ int main(int argc, char** argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QStringLiteral("one") && (argc == 6 || argc == 7)) {
         randSeed = argc == 7 ? uint32_t(std::strtoul(argv[6], nullptr, 10)) : 1;
-        const QByteArray bytes = scoreFile(QString::fromUtf8(argv[3]), std::strtod(argv[4], nullptr),
-                                           std::strtod(argv[5], nullptr));
+        const QByteArray bytes = scoreFileBytes(codedScoreFileLines(scoreFileFacts(
+            QString::fromUtf8(argv[3]), std::strtod(argv[4], nullptr), std::strtod(argv[5], nullptr))));
         return write(QString::fromLocal8Bit(argv[2]), bytes) ? 0 : 1;
     }
     if (mode == QStringLiteral("many") && (argc == 4 || argc == 5)) {
@@ -67,7 +45,7 @@ int main(int argc, char** argv)
             const double money = 1 + Random(99999999) / 100.0;
             const QString name = QStringLiteral("Player %1").arg(i);
             const QString path = QStringLiteral("%1/%2.txt").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-            if (!write(path, scoreFile(name, money, Random(500000))))
+            if (!write(path, scoreFileBytes(codedScoreFileLines(scoreFileFacts(name, money, Random(500000))))))
                 return 1;
             std::printf("%s\t%s\n", qPrintable(path), qPrintable(num(money)));
         }
