@@ -191,6 +191,9 @@ public:
             // it is acknowledged.
             exec(QStringLiteral("PRAGMA journal_mode=WAL"));
             exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        } else {
+            // The server's notices ("already exists, skipping") are not news.
+            exec(QStringLiteral("SET client_min_messages = warning"));
         }
     }
 

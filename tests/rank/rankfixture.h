@@ -51,6 +51,8 @@ protected:
                 db.setUserName(url.user);
             }
             ASSERT_TRUE(db.open());
+            if (url.kind == DatabaseUrl::Kind::PostgreSQL)
+                QSqlQuery(db).exec(QStringLiteral("SET client_min_messages = warning"));
             for (const char* sql : statements) {
                 QSqlQuery q(db);
                 ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
