@@ -12,6 +12,11 @@ if [ "${1:-}" != play ]; then
     packages="$packages clang libclang-rt-14-dev llvm"
     # install check
     packages="$packages desktop-file-utils appstream"
+    # the internet ranking (herbrank) and its tests: HTTP, Qt's SQL drivers,
+    # a PostgreSQL server for a throwaway cluster, a browser driven by
+    # Selenium, an HTML checker, and the German locale's sources
+    packages="$packages pkg-config libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql"
+    packages="$packages chromium chromium-driver python3-selenium tidy locales"
 fi
 missing=""
 for p in $packages; do
