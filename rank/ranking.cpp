@@ -1,6 +1,7 @@
 #include "rank/ranking.h"
 #include "rank/page.h"
 #include <QDateTime>
+#include <algorithm>
 #include <cstdio>
 
 const QString kAlreadyRanked = QStringLiteral("already in the ranking");
@@ -12,11 +13,73 @@ Ranking::Ranking(RankingStore& store, std::function<qint64()> now) : store_(stor
     board_ = std::make_shared<Board>();
     page_ = std::make_shared<std::string>(renderPage(*board_, PageNote{}));
     topJson_ = std::make_shared<std::string>(renderTopJson(board_->best, kTopSize));
+    committer_ = std::thread([this] { commitInTurns(); });
 }
 
 Ranking::~Ranking()
 {
     stopWatching();
+    {
+        std::lock_guard lock(commitMutex_);
+        closing_ = true;
+    }
+    commitWake_.notify_all();
+    committer_.join();
+}
+
+void Ranking::commitInTurns()
+{
+    constexpr size_t kMostAtOnce = 256;
+    for (;;) {
+        std::vector<Pending*> batch;
+        {
+            std::unique_lock lock(commitMutex_);
+            commitWake_.wait(lock, [this] { return closing_ || !pending_.empty(); });
+            if (pending_.empty())
+                break;
+            while (!pending_.empty() && batch.size() < kMostAtOnce) {
+                batch.push_back(pending_.front());
+                pending_.pop_front();
+            }
+        }
+        std::vector<std::pair<ScoreFileEntry, qint64>> entries;
+        for (Pending* p : batch)
+            entries.emplace_back(p->entry, p->entered);
+        std::vector<bool> added;
+        try {
+            added = store_.addAll(entries);
+        } catch (...) {
+            // Nothing of the batch was committed: each submitter hears so.
+            for (Pending* p : batch)
+                p->added.set_exception(std::current_exception());
+            continue;
+        }
+        // The page shows the new entries before anyone hears they are in.
+        try {
+            if (std::find(added.begin(), added.end(), true) != added.end())
+                refresh();
+        } catch (const DatabaseError& e) {
+            std::fprintf(stderr, "herbrank: %s\n", e.what());
+        }
+        for (size_t i = 0; i < batch.size(); ++i) {
+            std::optional<RankedEntry> ranked;
+            if (added[i]) {
+                try {
+                    ranked = store_.find(batch[i]->entry.scoreLine);
+                } catch (const DatabaseError& e) {
+                    std::fprintf(stderr, "herbrank: %s\n", e.what());
+                }
+                if (!ranked) { // in, but its rank could not be read just now
+                    ranked = RankedEntry{};
+                    ranked->name = batch[i]->entry.name;
+                    ranked->score = batch[i]->entry.score;
+                    ranked->scoreLine = batch[i]->entry.scoreLine;
+                }
+            }
+            batch[i]->added.set_value(ranked);
+        }
+    }
+    RankingStore::closeThreadConnections();
 }
 
 Submission Ranking::submit(const QByteArray& file)
@@ -29,16 +92,21 @@ Submission Ranking::submit(const QByteArray& file)
         return out;
     }
     const ScoreFileEntry& e = reading.entry;
-    if (!store_.add(e, now_())) {
+    Pending pending{e, now_(), {}};
+    auto added = pending.added.get_future();
+    {
+        std::lock_guard lock(commitMutex_);
+        pending_.push_back(&pending);
+    }
+    commitWake_.notify_one();
+    const std::optional<RankedEntry> ranked = added.get(); // throws what the commit threw
+    if (!ranked) {
         out.status = 409;
         out.reason = kAlreadyRanked;
         return out;
     }
-    refresh();
     out.status = 201;
-    const auto ranked = store_.find(e.scoreLine);
-    if (ranked)
-        out.entry = *ranked;
+    out.entry = *ranked;
     return out;
 }
 

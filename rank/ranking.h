@@ -5,7 +5,9 @@
 #include "rank/store.h"
 #include <QByteArray>
 #include <condition_variable>
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -58,6 +60,15 @@ public:
 
 private:
     void rebuild();
+    void commitInTurns();
+
+    // A verified entry on its way into the store, and what became of it:
+    // the entry with its rank, or nothing when it was there before.
+    struct Pending {
+        ScoreFileEntry entry;
+        qint64 entered = 0;
+        std::promise<std::optional<RankedEntry>> added;
+    };
 
     RankingStore& store_;
     std::function<qint64()> now_;
@@ -70,6 +81,14 @@ private:
     std::mutex rebuildMutex_;
     std::atomic<uint64_t> wanted_{0};
     uint64_t built_ = 0;
+
+    // Entries are written by one thread in turns: all that wait go into
+    // one transaction, one commit (one write to the disk) for all.
+    std::mutex commitMutex_;
+    std::condition_variable commitWake_;
+    std::deque<Pending*> pending_;
+    bool closing_ = false;
+    std::thread committer_;
 
     std::mutex watchMutex_;
     std::condition_variable watchWake_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <httplib.h>
 #include <netdb.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -330,6 +331,10 @@ private:
 
     bool process_and_close_socket(socket_t sock) override
     {
+        // An answer goes out in pieces (head, body); none waits for the
+        // client's acknowledgement of the one before.
+        const int on = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         DeadlineStream stream(sock);
         bool ok = true;
         for (int served = 0; served < kRequestsPerConnection; ++served) {

@@ -22,7 +22,9 @@ struct ServerSettings {
     // client that sends a byte now and then cannot hold a worker.
     std::chrono::milliseconds requestTimeout{10000};
     std::chrono::milliseconds keepAlive{5000};
-    int threads = 32;
+    // Workers: a connection holds one while it is open (kept open between
+    // requests while no other waits), so as many as the busiest clients bring.
+    int threads = 64;
     // Where the submissions are told (the service's log); none by default.
     std::function<void(const std::string&)> log;
 };

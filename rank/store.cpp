@@ -326,36 +326,63 @@ int RankingStore::schemaVersion()
 
 bool RankingStore::add(const ScoreFileEntry& entry, qint64 enteredMs)
 {
+    return addAll({{entry, enteredMs}}).front();
+}
+
+std::vector<bool> RankingStore::addAll(const std::vector<std::pair<ScoreFileEntry, qint64>>& entries)
+{
     Connection& c = connection();
-    QSqlQuery& q = c.prepared("INSERT INTO scores (coded_line, fingerprint, name, score, dope_sold, played_date, "
-                              "played_time, entered) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
-    q.addBindValue(entry.scoreLine);
-    q.addBindValue(entry.fingerprint());
-    q.addBindValue(text(entry.name));
-    q.addBindValue(entry.score);
-    q.addBindValue(entry.dopeSold);
-    q.addBindValue(text(entry.date));
-    q.addBindValue(text(entry.time));
-    q.addBindValue(enteredMs);
-    c.run(q);
-    const bool added = q.numRowsAffected() == 1;
-    q.finish();
+    const bool sqlite = url_.kind == DatabaseUrl::Kind::SQLite;
+    std::vector<bool> added;
+    // One transaction, one commit (one write to the disk) for all of them.
+    c.exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    try {
+        for (const auto& [entry, enteredMs] : entries) {
+            QSqlQuery& q = c.prepared("INSERT INTO scores (coded_line, fingerprint, name, score, dope_sold, "
+                                      "played_date, played_time, entered) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                      "ON CONFLICT DO NOTHING");
+            q.addBindValue(entry.scoreLine);
+            q.addBindValue(entry.fingerprint());
+            q.addBindValue(text(entry.name));
+            q.addBindValue(entry.score);
+            q.addBindValue(entry.dopeSold);
+            q.addBindValue(text(entry.date));
+            q.addBindValue(text(entry.time));
+            q.addBindValue(enteredMs);
+            c.run(q);
+            added.push_back(q.numRowsAffected() == 1);
+            q.finish();
+        }
+        c.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            c.exec(QStringLiteral("ROLLBACK"));
+        } catch (const DatabaseError&) {
+        }
+        throw;
+    }
     return added;
 }
 
 int RankingStore::rankOf(const RankedEntry& e)
 {
+    // Above it: every better score, and the same score entered before it.
+    // Two counts that each walk the order of rank's index.
     Connection& c = connection();
-    QSqlQuery& q = c.prepared("SELECT COUNT(*) FROM scores WHERE score > ? OR (score = ? AND "
-                              "(entered < ? OR (entered = ? AND coded_line < ?)))");
-    q.addBindValue(e.score);
-    q.addBindValue(e.score);
-    q.addBindValue(e.entered);
-    q.addBindValue(e.entered);
-    q.addBindValue(e.scoreLine);
-    c.run(q);
-    const int above = q.next() ? q.value(0).toInt() : 0;
-    q.finish();
+    QSqlQuery& better = c.prepared("SELECT COUNT(*) FROM scores WHERE score > ?");
+    better.addBindValue(e.score);
+    c.run(better);
+    int above = better.next() ? better.value(0).toInt() : 0;
+    better.finish();
+    QSqlQuery& tied = c.prepared("SELECT COUNT(*) FROM scores WHERE score = ? AND "
+                                 "(entered < ? OR (entered = ? AND coded_line < ?))");
+    tied.addBindValue(e.score);
+    tied.addBindValue(e.entered);
+    tied.addBindValue(e.entered);
+    tied.addBindValue(e.scoreLine);
+    c.run(tied);
+    above += tied.next() ? tied.value(0).toInt() : 0;
+    tied.finish();
     return above + 1;
 }
 

@@ -72,6 +72,9 @@ public:
     // Adds an entry; false when its coded line (or the same file written
     // with other letters) is already there.
     bool add(const ScoreFileEntry& entry, qint64 enteredMs);
+    // Adds several in one transaction: all or, on an error, none. Says for
+    // each whether it was new.
+    std::vector<bool> addAll(const std::vector<std::pair<ScoreFileEntry, qint64>>& entries);
     // The place of an entry, best first from 1; 0 when it is not there.
     int rankOf(const QString& scoreLine);
     std::optional<RankedEntry> find(const QString& scoreLine);

@@ -16,6 +16,7 @@ import sys
 import threading
 import time
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rankprocess import (AS_ROOT, USER, Folder, Server, check, free_port, make_file, make_files, request, top,
                          wait_until)
