@@ -413,3 +413,26 @@ TEST_F(Http, TheFormEntersAndThePageMarksTheNewRow)
         EXPECT_GT(pic->body.size(), 1000u) << picture;
     }
 }
+
+TEST_F(Http, ADatabaseThatFailsIsNeverTakenForAnEntry)
+{
+    start();
+    ASSERT_EQ(submit(makeScoreFile(QStringLiteral("Before"), 50, 10, 61).toStdString())->status, 201);
+    // The table goes away under the running server.
+    runOnDatabase({"DROP TABLE scores"});
+    auto res = submit(makeScoreFile(QStringLiteral("During"), 60, 10, 62).toStdString());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503);
+    EXPECT_TRUE(json(res->body).object().value(QStringLiteral("error")).toString().contains(QStringLiteral("database")));
+    httplib::MultipartFormDataItems form = {
+        {"scorefile", makeScoreFile(QStringLiteral("Form"), 70, 10, 63).toStdString(), "nistory.txt", "text/plain"}};
+    res = client().Post("/", form);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503);
+    EXPECT_NE(res->body.find("cannot reach its database"), std::string::npos);
+    // Readers still get the page and the list as they were.
+    res = client().Get("/");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_NE(res->body.find("Before"), std::string::npos);
+}

@@ -129,7 +129,7 @@ TEST_F(Store, TheSchemaIsMadeOnceAndUpgraded)
     }
 }
 
-TEST_F(Store, ThreadsEnterAtOnceEachOnItsOwnConnection)
+TEST_F(Store, ThreadsEnterAndReadAtOnceEachOnItsOwnConnection)
 {
     auto store = openStore();
     Ranking ranking(*store);
@@ -140,18 +140,26 @@ TEST_F(Store, ThreadsEnterAtOnceEachOnItsOwnConnection)
     for (int i = 0; i < kThreads * kEach; ++i)
         files.push_back(makeScoreFile(QStringLiteral("P%1").arg(i), 100 + i, 1000, 100 + i));
     std::atomic<int> entered{0};
+    std::atomic<int> found{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kEach; ++i)
-                if (ranking.submit(files[t * kEach + i]).entered())
-                    ++entered;
+            for (int i = 0; i < kEach; ++i) {
+                const Submission s = ranking.submit(files[t * kEach + i]);
+                if (!s.entered())
+                    continue;
+                ++entered;
+                // Read back on this thread's own connection while the others write.
+                if (store->rankOf(s.entry.scoreLine) > 0 && !store->best(5).empty())
+                    ++found;
+            }
             RankingStore::closeThreadConnections();
         });
     }
     for (std::thread& t : threads)
         t.join();
     EXPECT_EQ(entered, kThreads * kEach);
+    EXPECT_EQ(found, kThreads * kEach);
     const auto board = ranking.board();
     ASSERT_EQ(board->best.size(), 100u);
     EXPECT_EQ(board->best.front().score, 100 + kThreads * kEach - 1);
