@@ -1,8 +1,9 @@
 #include "core/random.h"
 #include "ui/platform.h"
 
-// Apart from the generator itself, which the score format shares: the seed
-// comes from the desktop's clock.
+// The seed comes from the desktop's clock. The generator itself
+// (core/random.cpp) needs no desktop: the score format, which the internet
+// ranking shares with the game, draws from it too.
 void Randomize()
 {
     randSeed = static_cast<uint32_t>(msSinceMidnight());
