@@ -21,7 +21,7 @@ const char* const kPlaces[kTableEntries + 1] = {"   1.", " ", "   2.", "   3.", 
 
 // A list of eleven bold rows without border or scroll bars that takes no
 // clicks: the three lists stand side by side, row k of each is one entry.
-ListBox* tableList(int width, int rowHeight, const QColor& colour, Qt::Alignment align)
+ListBox* tableList(int width, int rowHeight, unsigned colour, Qt::Alignment align)
 {
     auto* list = new ListBox;
     list->setEnabled(false);

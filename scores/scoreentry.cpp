@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "scores/highscore.h"
+#include "scores/scorefile.h"
 #include "scores/scoreline.h"
 #include "scores/tablefile.h"
 #include "ui/forms.h"
@@ -97,38 +98,21 @@ qsizetype characters(const QString& text)
     return text.toUcs4().size();
 }
 
-// The 38 lines of the coded score file: the score in clear, the table's ten
-// lines each followed by the new line, three check lines and a line of noise.
+// The 38 lines of the coded score file for this game: the score in clear, the
+// table's ten lines each followed by the new line, three check lines and a
+// line of noise (the format itself lives with the score line, shared with the
+// internet ranking that reads it).
 QStringList scoreFileLines(const QString& name, const QStringList& table)
 {
-    QStringList out;
-    out << QStringLiteral("Grasshaven  2  Highscore :") << QString()
-        << QStringLiteral("Name  : ") + name
-        << QStringLiteral("Score : ") + num(game.money)
-        << QStringLiteral("Time  : ") + longtime()
-        << QStringLiteral("Date  : ") + shortdate() << QString()
-        << QStringLiteral("Dope sold : ") + num(game.gramsSoldTotal / 1000) + QStringLiteral(" kg")
-        << QString();
-    // Eleven pairs: the eleventh line read from a ten-line file is empty.
-    for (int k = 0; k < kTableEntries + 1; ++k)
-        out << (k < table.size() ? table[k] : QString()) << game.pendingScoreLine;
-
-    const double r1 = Random(10000);
-    const double r2 = Random(10000);
-    const double a1 = (r1 + 7) * 17;
-    const double b1 = (r2 + 7) * 19;
-    const double a2 = (r1 + 7 + game.money) * 3;
-    const double b2 = (r2 + 7 + game.money) * 3;
-    const double c = (b2 + game.money) * 5;
-    out << num(a1) + QStringLiteral("52123") + num(b1)
-        << num(a2) + QStringLiteral("0180") + num(b2)
-        << QStringLiteral("54461391758 PN - Q1 - CODE:") + num(c) << QString();
-
-    QString noise;
-    for (int k = 0; k < 1000; ++k)
-        noise += Random(10) < 3 ? QLatin1Char('+') : QLatin1Char(' ');
-    out << noise + QStringLiteral("+ ++") << QString() << QString();
-    return out;
+    ScoreFileFacts facts;
+    facts.name = name;
+    facts.money = game.money;
+    facts.time = longtime();
+    facts.date = shortdate();
+    facts.gramsSold = game.gramsSoldTotal;
+    facts.table = table;
+    facts.scoreLine = game.pendingScoreLine;
+    return codedScoreFileLines(facts);
 }
 
 } // namespace

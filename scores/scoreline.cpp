@@ -2,6 +2,7 @@
 #include "scores/scoreline.h"
 #include "core/numbers.h"
 #include "core/random.h"
+#include <QList>
 #include <algorithm>
 
 const char DigitLetters[10][2] = {

@@ -16,6 +16,9 @@
 // The two letters of each digit 0..9.
 extern const char DigitLetters[10][2];
 
+// The entries the high-score table keeps, ten coded lines.
+constexpr int kTableEntries = 10;
+
 constexpr int kScoreLineLength = 31;
 constexpr int kNameLength = 8;
 

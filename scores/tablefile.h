@@ -3,6 +3,7 @@
 // making sense of a damaged copy without losing an entry, and keeping a
 // damaged file aside. It is written whole by saveWhole (ui/kit/files.h).
 #pragma once
+#include "scores/scoreline.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -10,8 +11,7 @@
 
 // The table file, in the working folder.
 extern const QString kScoreTableFile;
-// The entries the table keeps.
-constexpr int kTableEntries = 10;
+
 
 // Ten lines need 330 bytes; no more than this is ever read of the table file.
 // A longer file counts as damaged.

@@ -9,6 +9,7 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DHERB_SANITIZE=ON \
       -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" > /dev/null
-cmake --build "$here/build-asan" --target herbtests herbhustle -j "$(nproc)"
+# Everything the suite runs there (the game, its tests, and the ranking's).
+cmake --build "$here/build-asan" -j "$(nproc)"
 cd "$here/build-asan"
 ctest --output-on-failure -j "$(nproc)" "$@"

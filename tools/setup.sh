@@ -1,10 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what HerbHustle needs on Debian 12: to build, test and play, or with
-# "play" only what building and playing need.
+# Installs what HerbHustle needs on Debian 12: to build, test and play; with
+# "play" only what building and playing need; with "rank" what building and
+# serving the internet ranking need.
 set -eu
 packages="g++ cmake ninja-build qt6-base-dev libx11-dev libjpeg62-turbo-dev libgtest-dev fonts-dejavu-core"
-if [ "${1:-}" != play ]; then
+# the internet ranking, herbrank: HTTP and Qt's SQL drivers
+ranking="pkg-config libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql"
+if [ "${1:-}" = rank ]; then
+    packages="$packages $ranking"
+elif [ "${1:-}" != play ]; then
     # tests, screenshots and the real-window checks
     packages="$packages xvfb xauth xdotool imagemagick"
     # the real-window checks under a window manager (xprop tells when it is up)
@@ -13,6 +18,10 @@ if [ "${1:-}" != play ]; then
     packages="$packages clang libclang-rt-14-dev llvm"
     # install check
     packages="$packages desktop-file-utils appstream"
+    # the internet ranking and its tests: a PostgreSQL server for a throwaway
+    # cluster, a browser driven by Selenium, an HTML checker, and the German
+    # locale's sources
+    packages="$packages $ranking postgresql chromium chromium-driver python3-selenium tidy locales"
 fi
 missing=""
 for p in $packages; do

@@ -1,50 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's colours, in one place: the style, the windows that colour a text
-// or a panel of their own, and the artwork generator take them from here.
+// The game's colours, in one place, as 0xRRGGBB: the style, the windows that
+// colour a text or a panel of their own, the artwork generator and the
+// internet ranking's web page take them from here. (Plain numbers, so that the
+// ranking, which links no widget code, can use them too: QColor(kGold) is the
+// colour.)
 #pragma once
-#include <QColor>
 #include <QString>
 
 namespace palette {
 
-inline const QColor kWood(0x5a, 0x3b, 0x22);           // the windows
-inline const QColor kDarkWood(0x3b, 0x26, 0x15);       // the menu bar
-inline const QColor kPanelWood(0x6b, 0x4a, 0x2c);      // panels and message boxes
-inline const QColor kEmptyPicture(0x3b, 0x2a, 0x1a);   // a picture that could not be read
-inline const QColor kInk(0x2b, 0x1d, 0x12);            // text on cream, outlines, the animation area
-inline const QColor kCream(0xfb, 0xf3, 0xe2);          // fields and lists
-inline const QColor kHeaderCream(0xe9, 0xdc, 0xc0);    // the header row over the shop's lists
-inline const QColor kPaper(0xf6, 0xea, 0xd2);          // text on wood
-inline const QColor kDimPaper(0xc9, 0xb4, 0x8d);       // text on wood that cannot be changed
-inline const QColor kLeaf(0x3f, 0x7d, 0x2c);           // buttons, the chosen row
-inline const QColor kLeafLight(0x4c, 0x94, 0x36);      // a button under the pointer
-inline const QColor kLeafDark(0x2f, 0x62, 0x21);       // a pressed button, the chosen row with the keyboard
-inline const QColor kLeafEdge(0x1f, 0x4a, 0x14);
-inline const QColor kBrightLeaf(0x8f, 0xdc, 0x66);     // good news on dark ground: the high scores
-inline const QColor kFelt(0x2f, 0x6b, 0x22);           // the first-time question
-inline const QColor kAccountGreen(0x1e, 0x6b, 0x1e);   // the daily account
-inline const QColor kRipeGreen(0x1e, 0x8c, 0x1e);      // a crop ready for harvest
-inline const QColor kGrassText(0x00, 0x80, 0x00);      // the wardrobe's Grass view
-inline const QColor kPieceText(0x80, 0x00, 0x00);      // the wardrobe's Piece view
-inline const QColor kGold(0xf2, 0xc1, 0x4e);           // the keyboard's place, the contests' digits
-inline const QColor kNight(0x1b, 0x22, 0x3a);          // the contests' dark panels
-inline const QColor kMutedBase(0xb9, 0xab, 0x93);      // a disabled field or list
-inline const QColor kMutedInk(0x6f, 0x60, 0x4d);
-inline const QColor kMutedButton(0x7b, 0x6a, 0x55);
-inline const QColor kMutedButtonText(0xc9, 0xbb, 0xa3);
-inline const QColor kMutedButtonEdge(0x5a, 0x4a, 0x38);
-inline const QColor kMutedPaper(0xa8, 0x98, 0x7c);
-inline const QColor kMutedChosen(0x7f, 0x8a, 0x6e);
-inline const QColor kMutedChosenText(0xe4, 0xdc, 0xcb);
-inline const QColor kTab(0xc9, 0xa2, 0x6b);
-inline const QColor kMutedTab(0x9c, 0x84, 0x64);
-inline const QColor kMutedTabText(0x5e, 0x4e, 0x3c);
-inline const QColor kWater(0x3b, 0x8f, 0xd1);
+constexpr unsigned kWood = 0x5a3b22;           // the windows
+constexpr unsigned kDarkWood = 0x3b2615;       // the menu bar
+constexpr unsigned kPanelWood = 0x6b4a2c;      // panels and message boxes
+constexpr unsigned kEmptyPicture = 0x3b2a1a;   // a picture that could not be read
+constexpr unsigned kInk = 0x2b1d12;            // text on cream, outlines, the animation area
+constexpr unsigned kCream = 0xfbf3e2;          // fields and lists
+constexpr unsigned kHeaderCream = 0xe9dcc0;    // the header row over the shop's lists
+constexpr unsigned kPaper = 0xf6ead2;          // text on wood
+constexpr unsigned kDimPaper = 0xc9b48d;       // text on wood that cannot be changed
+constexpr unsigned kLeaf = 0x3f7d2c;           // buttons, the chosen row
+constexpr unsigned kLeafLight = 0x4c9436;      // a button under the pointer
+constexpr unsigned kLeafDark = 0x2f6221;       // a pressed button, the chosen row with the keyboard
+constexpr unsigned kLeafEdge = 0x1f4a14;
+constexpr unsigned kBrightLeaf = 0x8fdc66;     // good news on dark ground: the high scores
+constexpr unsigned kFelt = 0x2f6b22;           // the first-time question
+constexpr unsigned kAccountGreen = 0x1e6b1e;   // the daily account
+constexpr unsigned kRipeGreen = 0x1e8c1e;      // a crop ready for harvest
+constexpr unsigned kGrassText = 0x008000;      // the wardrobe's Grass view
+constexpr unsigned kPieceText = 0x800000;      // the wardrobe's Piece view
+constexpr unsigned kGold = 0xf2c14e;           // the keyboard's place, the contests' digits
+constexpr unsigned kNight = 0x1b223a;          // the contests' dark panels
+constexpr unsigned kMutedBase = 0xb9ab93;      // a disabled field or list
+constexpr unsigned kMutedInk = 0x6f604d;
+constexpr unsigned kMutedButton = 0x7b6a55;
+constexpr unsigned kMutedButtonText = 0xc9bba3;
+constexpr unsigned kMutedButtonEdge = 0x5a4a38;
+constexpr unsigned kMutedPaper = 0xa8987c;
+constexpr unsigned kMutedChosen = 0x7f8a6e;
+constexpr unsigned kMutedChosenText = 0xe4dccb;
+constexpr unsigned kTab = 0xc9a26b;
+constexpr unsigned kMutedTab = 0x9c8464;
+constexpr unsigned kMutedTabText = 0x5e4e3c;
+constexpr unsigned kWater = 0x3b8fd1;
 
 // A colour as a style sheet writes it: "#2b1d12".
-inline QString css(const QColor& colour)
+inline QString css(unsigned colour)
 {
-    return colour.name();
+    return QStringLiteral("#%1").arg(colour & 0xffffffu, 6, 16, QLatin1Char('0'));
 }
 
 } // namespace palette

@@ -24,7 +24,30 @@
 
 namespace {
 
-using namespace palette;
+// The palette's colours this style paints with.
+const QColor kWood(palette::kWood);
+const QColor kDarkWood(palette::kDarkWood);
+const QColor kPanelWood(palette::kPanelWood);
+const QColor kInk(palette::kInk);
+const QColor kCream(palette::kCream);
+const QColor kPaper(palette::kPaper);
+const QColor kLeaf(palette::kLeaf);
+const QColor kLeafLight(palette::kLeafLight);
+const QColor kLeafDark(palette::kLeafDark);
+const QColor kLeafEdge(palette::kLeafEdge);
+const QColor kGold(palette::kGold);
+const QColor kMutedBase(palette::kMutedBase);
+const QColor kMutedInk(palette::kMutedInk);
+const QColor kMutedButton(palette::kMutedButton);
+const QColor kMutedButtonText(palette::kMutedButtonText);
+const QColor kMutedButtonEdge(palette::kMutedButtonEdge);
+const QColor kMutedPaper(palette::kMutedPaper);
+const QColor kMutedChosen(palette::kMutedChosen);
+const QColor kMutedChosenText(palette::kMutedChosenText);
+const QColor kTab(palette::kTab);
+const QColor kMutedTab(palette::kMutedTab);
+const QColor kMutedTabText(palette::kMutedTabText);
+const QColor kWater(palette::kWater);
 
 QPalette gamePalette()
 {
@@ -318,14 +341,14 @@ private:
             setColour(w, QPalette::Window, kPanelWood);
             w->setAutoFillBackground(true);
         } else if (name == QStringLiteral("firstTime")) {
-            setColour(w, QPalette::Window, QColor(kFelt));
+            setColour(w, QPalette::Window, QColor(palette::kFelt));
         } else if (name == QStringLiteral("account")) {
-            setColour(w, QPalette::Base, QColor(kAccountGreen));
+            setColour(w, QPalette::Base, QColor(palette::kAccountGreen));
             setColour(w, QPalette::Text, Qt::white);
             if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
                 memo->setFrameShape(QFrame::NoFrame);
         } else if (name == QStringLiteral("header")) {
-            setColour(w, QPalette::Base, QColor(kHeaderCream));
+            setColour(w, QPalette::Base, QColor(palette::kHeaderCream));
         } else if (name == QStringLiteral("groupLines")) {
             makeBold(w);
         } else if (name == QStringLiteral("taxHint")) {
