@@ -56,10 +56,9 @@ TForm11::TForm11() : GameWindow(QStringLiteral("Joint Building Contest"))
     Image1->onClick = [this] { Image1Click(); };
     Image2->onClick = [this] { Image2Click(); };
     Image3->onClick = [this] { Image3Click(); };
-    // Picking the dope and building the joint are a game of the mouse hand:
-    // the keys do not play them. The start picture takes Space or Return.
-    Image1->mouseOnly = true;
-    Image2->mouseOnly = true;
+    // The keyboard plays too: the dope and the joint take the focus in turn,
+    // and Space or Return picks the dope and builds the joint by the same rule
+    // as a click. The start picture takes Space or Return as well.
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -104,6 +103,7 @@ void TForm11::Image3Click()
     Image3->hide();
     Image1->show();
     Image2->show();
+    Image2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm11::Image2Click()
@@ -112,6 +112,7 @@ void TForm11::Image2Click()
         return;
     dopePicked = 1;
     Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setFocus(Qt::OtherFocusReason); // now the joint
 }
 
 void TForm11::Image1Click()
@@ -134,6 +135,7 @@ void TForm11::Image1Click()
     Image1->setFixedSize(was.width() + 4 * g, was.height() + g);
     Image1->move(was.left() - 2 * g, was.top());
     Image1->setCursor(Qt::ForbiddenCursor);
+    Image2->setFocus(Qt::OtherFocusReason); // the dope again
 }
 
 void TForm11::Timer1Timer()

@@ -334,6 +334,11 @@ QLayout* TForm2::makeButtons()
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedHeight(8);
     ProgressBar1->setToolTip(QStringLiteral("Water for your plants"));
+    // The empty bar blinks: hidden, it keeps its room, so that the column and
+    // the window keep their size.
+    QSizePolicy keep = ProgressBar1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(keep);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(4);
     for (QPushButton* b : {Button2, Button3, Button4, Button5, Button8})

@@ -1,14 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/gamewindow.h"
 #include "ui/kit/platform.h"
+#include "ui/kit/xdisplay.h"
+#include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// When the window shown modally last went down to the task bar.
+QElapsedTimer& sinceModalMinimised()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+// A window shown modally stays within the player's reach. Qt only keeps the
+// other windows from taking input; the desktop may still put one of them in
+// front (a click on it, Alt+Tab, a task bar) while the modal window is
+// minimised, and the game would look alive but be deaf. When the player
+// reaches for another window of ours while the modal one is minimised, the
+// modal one comes back: restored, raised and active. The window manager's own
+// hand-over of the focus right after the minimise is not the player's reach.
+void keepModalWithinReach(QWindow* reached, bool activation)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !reached || reached == modal->windowHandle() || reached->type() == Qt::Popup
+        || !modal->isMinimized())
+        return;
+    if (activation && sinceModalMinimised().isValid() && sinceModalMinimised().elapsed() < 500)
+        return;
+    modal->setWindowState((modal->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    modal->show();
+    modal->raise();
+    modal->activateWindow();
+}
+
+} // namespace
 
 GameWindow::GameWindow(const QString& caption, QWidget* parent) : QDialog(parent)
 {
+    static const bool watching = [] {
+        watchPlayerReach(keepModalWithinReach);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                         [](QWindow* focused) { keepModalWithinReach(focused, true); });
+        return true;
+    }();
+    Q_UNUSED(watching);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -72,6 +115,8 @@ void GameWindow::setVisible(bool visible)
 void GameWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    if (event->spontaneous() && isMinimized() && QApplication::activeModalWidget() == this)
+        sinceModalMinimised().start();
     if (event->spontaneous() || !isWindow())
         return;
     FormHide();

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/xdisplay.h"
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
+#include <cstring>
+#include <xcb/xcb.h>
 #include <X11/Xatom.h> // after Qt: Xlib defines names Qt uses
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -143,4 +147,90 @@ bool setDisplayBackground(QWidget* window, const QImage& picture)
     XClearWindow(display, target);
     XFlush(display);
     return true;
+}
+
+namespace {
+
+// The program's top-level window of an X window, if any.
+QWindow* windowOf(quint32 id)
+{
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->handle() && quint32(w->winId()) == id)
+            return w;
+    return nullptr;
+}
+
+quint32 read32(const void* event, int offset)
+{
+    quint32 value;
+    std::memcpy(&value, static_cast<const char*>(event) + offset, sizeof value);
+    return value;
+}
+
+// Reads the events of the display before Qt handles them: Qt drops a click on
+// a window that a modal window blocks before anybody sees it.
+class ReachWatcher : public QAbstractNativeEventFilter {
+public:
+    explicit ReachWatcher(std::function<void(QWindow*, bool)> reached) : reached(std::move(reached))
+    {
+        Display* display = xdisplay();
+        int event = 0, error = 0;
+        if (!XQueryExtension(display, "XInputExtension", &xinput, &event, &error))
+            xinput = -1;
+        protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+        takeFocus = XInternAtom(display, "WM_TAKE_FOCUS", False);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS:
+        case XCB_KEY_PRESS: // the window: bytes 12..15
+            tell(read32(event, 12), false);
+            break;
+        case XCB_GE_GENERIC: { // XInput 2, as Qt reads the pointer: a press or a touch
+            const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+            constexpr quint16 kButtonPress = 4, kKeyPress = 2, kTouchBegin = 18;
+            if (generic->extension == xinput
+                && (generic->event_type == kButtonPress || generic->event_type == kKeyPress
+                    || generic->event_type == kTouchBegin))
+                tell(read32(event, 24), false); // the event window
+            break;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (client->format == 32 && client->type == protocols && client->data.data32[0] == takeFocus)
+                tell(client->window, true);
+            break;
+        }
+        default:
+            break;
+        }
+        return false; // Qt goes on as ever
+    }
+
+private:
+    void tell(quint32 id, bool activation)
+    {
+        if (QWindow* window = windowOf(id))
+            reached(window, activation);
+    }
+    std::function<void(QWindow*, bool)> reached;
+    int xinput = -1;
+    unsigned long protocols = 0, takeFocus = 0;
+};
+
+} // namespace
+
+void watchPlayerReach(std::function<void(QWindow* window, bool activation)> reached)
+{
+    if (!xdisplay())
+        return;
+    static ReachWatcher* watcher = nullptr;
+    delete watcher;
+    watcher = new ReachWatcher(std::move(reached));
+    qGuiApp->installNativeEventFilter(watcher);
 }

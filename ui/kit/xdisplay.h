@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+class QWindow;
 
 // Puts up a window's caption. The desktop keeps a caption twice, in two
 // properties of the window; both go to the display at once, so the game hears
@@ -22,3 +25,11 @@ bool displayKeepsPictures();
 // window must be shown; false (and nothing changed) where the display cannot
 // take it.
 bool setDisplayBackground(QWidget* window, const QImage& picture);
+
+// Calls `reached` whenever the player reaches for one of the program's
+// windows on an X display: a click or a key in it, even where Qt ignores them
+// (a window behind a modal one takes no input), with `activation` false; or
+// the desktop asking the window to take the focus (a task bar, Alt+Tab, or the
+// window manager's own choice after another window went away), with
+// `activation` true. Elsewhere it never calls.
+void watchPlayerReach(std::function<void(QWindow* window, bool activation)> reached);
