@@ -59,6 +59,28 @@ QString capitals(const QString& text)
     return out;
 }
 
+// The name field turns every letter into a capital and shows at once what the
+// table will keep: a letter it would turn into "?" becomes its plain letter
+// ("Ë" "E", "Ü" "U", "ß" "SS"), and one without a plain letter ("Ł") does not
+// enter the field. So the name saved is the name the player saw.
+QString storableCapitals(const QString& text)
+{
+    QString out;
+    for (char32_t c : capitals(text).toUcs4()) {
+        const QString letter = QString::fromUcs4(&c, 1);
+        if (storedAsItIs(c)) {
+            out += letter;
+        } else if (c == U'ß' || c == U'ẞ') {
+            out += QStringLiteral("SS");
+        } else {
+            for (char32_t part : letter.normalized(QString::NormalizationForm_D).toUcs4())
+                if (part < 0x80 && storedAsItIs(part))
+                    out += QString::fromUcs4(&part, 1);
+        }
+    }
+    return out;
+}
+
 // A name is one line: control characters (line breaks, tabs, escapes) and
 // line or paragraph separators never stay in it.
 QString oneLine(const QString& text)
@@ -81,7 +103,7 @@ void keepToOneLine(QLineEdit* field, QString (*shape)(const QString&))
         const QString wanted = shape(oneLine(text));
         if (wanted != text) {
             // The cursor stays behind the same character.
-            const qsizetype at = oneLine(text.left(field->cursorPosition())).size();
+            const qsizetype at = shape(oneLine(text.left(field->cursorPosition()))).size();
             field->setText(wanted);
             field->setCursorPosition(int(at));
         }
@@ -156,7 +178,7 @@ TForm20::TForm20() : GameWindow(QStringLiteral("That was good."))
     grid->setColumnStretch(1, 1);
     setFocusProxy(might);
 
-    keepToOneLine(might, capitals);
+    keepToOneLine(might, storableCapitals);
     connect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
 
     // The banner runs from the start, also while the window is hidden; one

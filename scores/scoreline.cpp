@@ -110,9 +110,14 @@ void nameCodes(const QString& name, int codes[kNameLength])
             codes[k] = 32;
             continue;
         }
-        const int code = byteOf(chars[k]);
-        codes[k] = code < 32 || code > 200 ? kQuestionMark : code;
+        codes[k] = storedAsItIs(chars[k]) ? byteOf(chars[k]) : kQuestionMark;
     }
+}
+
+bool storedAsItIs(char32_t c)
+{
+    const int code = byteOf(c);
+    return code >= 32 && code <= 200;
 }
 
 int32_t scaleScore(double money, QString& marker)

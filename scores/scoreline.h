@@ -47,6 +47,8 @@ QString shownName(const QString& name);
 // padded with spaces. A character the code cannot carry back (outside the
 // single-byte code page, or a code below 32 or above 200) is stored as "?".
 void nameCodes(const QString& name, int codes[kNameLength]);
+// Whether a name keeps the character `c` as it is (else it becomes "?").
+bool storedAsItIs(char32_t c);
 
 // Brings money to six significant digits and names the step taken: below 10
 // times 100000 ("Q"), below 100 times 10000 ("P"), below 1000 times 1000 ("S"),

@@ -42,8 +42,47 @@ protected:
 TEST_F(NameEntry, TheNameFieldTurnsLettersIntoCapitalsOneByOne)
 {
     Form20->might->insert(QStringLiteral("jan"));
-    Form20->might->insert(QString::fromUtf8(" müßig é1"));
-    EXPECT_EQ(Form20->might->text(), QString::fromUtf8("JAN MÜßIG É1"));
+    Form20->might->insert(QString::fromUtf8(" mäde à1"));
+    EXPECT_EQ(Form20->might->text(), QString::fromUtf8("JAN MÄDE À1"));
+}
+
+// The table keeps a name's characters up to code 200 of its code page; the
+// field shows at once what it will keep, however the letters come in (key by
+// key, as a whole, pasted), so the name saved is the name the player saw.
+TEST_F(NameEntry, TheNameFieldTakesOnlyWhatTheTableKeeps)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"zoë päng", "ZOE PÄNG"},  // Ë (203) would be "?"; Ä (196) is kept
+        {"müller", "MULLER"},      // Ü (220)
+        {"straße", "STRASSE"},     // ß (223)
+        {"łukasz", "UKASZ"},       // Ł has no plain letter
+        {"ça va", "ÇA VA"},        // Ç (199) is kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        // Key by key, as a keyboard types it.
+        Form20->might->clear();
+        for (QChar letter : typed)
+            pressKey(Form20->might, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        const QString byKeys = Form20->might->text();
+        // Pasted.
+        Form20->might->clear();
+        QGuiApplication::clipboard()->setText(typed);
+        Form20->might->paste();
+        EXPECT_EQ(Form20->might->text(), byKeys);
+        Form20->might->clear();
+        script(Form21, [] { Form21->Button1Click(); });
+        Form20->might->insert(typed);
+        EXPECT_EQ(Form20->might->text(), byKeys);
+        Form20->Button1Click();
+        // What the table will show is what the field showed.
+        EXPECT_EQ(readScoreLine(game.pendingScoreLine).name.trimmed(), byKeys.trimmed());
+        EXPECT_FALSE(readScoreLine(game.pendingScoreLine).name.contains(QLatin1Char('?')));
+    }
 }
 
 TEST_F(NameEntry, TheNameIsPaddedInTheFieldAndCutOnlyInTheLine)
@@ -56,7 +95,7 @@ TEST_F(NameEntry, TheNameIsPaddedInTheFieldAndCutOnlyInTheLine)
         {"abc", "ABC     ", "ABC     "},
         {"", "        ", "        "},
         {"abcdefghijkl", "ABCDEFGHIJKL", "ABCDEFGH"},
-        {"straße", "STRAßE  ", "STRA?E  "},
+        {"straße", "STRASSE ", "STRASSE "}, // ß would be "?": the field shows SS at once
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
