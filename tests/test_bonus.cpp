@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <unistd.h>
 
@@ -57,6 +58,31 @@ QByteArray storedBonusPicture()
 }
 
 // Puts the platform's save dialog back as the fixture had it when the test ends.
+// The desktop's own folders for a test: a home of its own, and the pictures
+// and documents folders its user-dirs.dirs names (made, or left missing).
+class DesktopFolders {
+public:
+    DesktopFolders(const QString& pictures, const QString& documents)
+        : oldHome(qgetenv("HOME")), oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    {
+        QDir(home.path()).mkpath(QStringLiteral(".config"));
+        writeBytes(home.filePath(QStringLiteral(".config/user-dirs.dirs")),
+                   "XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\nXDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    }
+    ~DesktopFolders()
+    {
+        qputenv("HOME", oldHome);
+        oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+    QString path(const QString& name) const { return home.filePath(name); }
+
+private:
+    QTemporaryDir home;
+    QByteArray oldHome, oldConfig;
+};
+
 struct SaveDialogGuard {
     std::function<QString(const QString&, const QString&, const QString&)> saved = platform().savefilename;
     ~SaveDialogGuard() { platform().savefilename = saved; }
@@ -307,6 +333,7 @@ TEST_F(BonusTest, TheRealDialogAsksBeforeReplacingAPictureTypedWithoutItsSuffix)
     SaveDialogGuard guard;
     platform().savefilename = qtPlatform().savefilename;
     const QString here = folder.path();
+    const DesktopFolders desktop(here, here); // the dialog starts in the pictures folder: here
     const QByteArray old = "an older picture of the player's";
     const struct {
         const char* typed;
@@ -467,5 +494,54 @@ TEST_F(BonusTest, ATrainingDayStandsStillWithoutRisingTaxOrRazzia)
         EXPECT_FALSE(account.join('\n').contains(QStringLiteral("rising"))) << day;
         EXPECT_FALSE(Form2->Button10->isEnabled()); // "Quit now!" never comes
         EXPECT_EQ(game.busted, 0);
+    }
+}
+
+// Both save dialogs start where a player keeps such files, not in the game's
+// hidden folder: the bonus picture in the desktop's pictures folder, the score
+// file in its documents folder, with the suggested names; the home folder
+// where the desktop names none that is there.
+TEST_F(BonusTest, TheSaveDialogsStartInThePlayersOwnFolders)
+{
+    SaveDialogGuard guard;
+    platform().savefilename = qtPlatform().savefilename;
+    for (const bool made : {true, false}) {
+        SCOPED_TRACE(made ? "the desktop's folders are there" : "they are missing");
+        QTemporaryDir places;
+        const QString pictures = places.filePath(QStringLiteral("Bilder"));
+        const QString documents = places.filePath(QStringLiteral("Dokumente"));
+        if (made) {
+            QDir().mkpath(pictures);
+            QDir().mkpath(documents);
+        }
+        const DesktopFolders desktop(pictures, documents);
+        const struct {
+            const char* suggested;
+            const char* filter;
+            const char* suffix;
+            QString folder;
+        } cases[] = {
+            {"weed.jpg", "Bilddatei (*.jpg)", "jpg", made ? pictures : desktop.path(QString())},
+            {"nistory.txt", "Text files (*.txt);;All files (*)", "", made ? documents : desktop.path(QString())},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.suggested);
+            QString shownFolder, shownName;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                shownFolder = dialog->directory().absolutePath();
+                shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            });
+            look.start(10);
+            const QString answer = savefilename(QString::fromLatin1(c.suggested), QString::fromLatin1(c.filter),
+                                                QString::fromLatin1(c.suffix));
+            EXPECT_TRUE(answer.isEmpty());
+            EXPECT_EQ(QDir::cleanPath(shownFolder), QDir::cleanPath(c.folder));
+            EXPECT_EQ(shownName, QString::fromLatin1(c.suggested));
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QCursor>
 #include <QDateTime>
+#include <QDir>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QTimer>
 #include <algorithm>
@@ -224,9 +226,25 @@ private:
     QString suffix;
 };
 
+// Where a save dialog starts, for a suggested name without a folder: a
+// picture in the desktop's pictures folder, any other file in its documents
+// folder (their XDG places), the home folder where that folder is not there.
+// Never the program's own hidden folder, where a player would not find it.
+QString startFolder(const QString& suffix)
+{
+    static const QStringList pictures = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")};
+    const auto place = pictures.contains(suffix.toLower()) ? QStandardPaths::PicturesLocation
+                                                           : QStandardPaths::DocumentsLocation;
+    const QString folder = QStandardPaths::writableLocation(place);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QString qtSaveFileName(const QString& suggested, const QString& filter, const QString& suffix)
 {
-    SaveDialog dialog(suggested, filter, suffix);
+    const QString start = suggested.contains(QLatin1Char('/'))
+                              ? suggested
+                              : QDir(startFolder(suffix)).filePath(suggested);
+    SaveDialog dialog(start, filter, suffix);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
