@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -290,6 +291,34 @@ TEST_F(PresentationTest, FullScreenPutsTheBackgroundBehindTheGame)
     Form2->FullScreenonoff1->trigger();
     EXPECT_FALSE(Form24->isVisible());
     EXPECT_TRUE(Form2->isVisible());
+}
+
+// The two options show whether they are on: after each switch, and whenever
+// the menu opens, also where the game changed them itself (a new game switches
+// the auto cursor on; the backdrop comes with Play).
+TEST_F(PresentationTest, TheOptionsShowWhetherTheyAreOn)
+{
+    Form2->show();
+    Form24->hide();
+    QAction* cursor = Form2->AutoCursoronoff1;
+    QAction* fullScreen = Form2->FullScreenonoff1;
+    auto* options = qobject_cast<QMenu*>(cursor->parent());
+    ASSERT_NE(options, nullptr);
+    emit options->aboutToShow();
+    EXPECT_TRUE(cursor->isChecked()) << "a new game has the auto cursor on";
+    EXPECT_FALSE(fullScreen->isChecked());
+    for (int round = 0; round < 2; ++round) {
+        cursor->trigger();
+        EXPECT_EQ(cursor->isChecked(), game.autoCursor == 1);
+        fullScreen->trigger();
+        EXPECT_EQ(fullScreen->isChecked(), Form24->isVisible());
+    }
+    game.autoCursor = 0;
+    Form24->showBackdrop(); // as Play does
+    emit options->aboutToShow();
+    EXPECT_FALSE(cursor->isChecked());
+    EXPECT_TRUE(fullScreen->isChecked());
+    Form24->hide();
 }
 
 TEST_F(PresentationTest, TheDisplayOptionsDoWhatTheirTicksSay)

@@ -85,6 +85,12 @@ void TForm2::makeMenu()
     QMenu* optionsMenu = MainMenu1->addMenu(QStringLiteral("-> &Options"));
     AutoCursoronoff1 = optionsMenu->addAction(QStringLiteral("&AutoCursor on/off"));
     FullScreenonoff1 = optionsMenu->addAction(QStringLiteral("&Full Screen on/off"));
+    // Each option shows whether it is on: a tick, set from the game as the
+    // menu opens (a new game switches the auto cursor on, the game shows and
+    // hides the backdrop itself) and after each switch.
+    for (QAction* option : {AutoCursoronoff1, FullScreenonoff1})
+        option->setCheckable(true);
+    connect(optionsMenu, &QMenu::aboutToShow, this, &TForm2::showOptionTicks);
     QMenu* helpMenu = MainMenu1->addMenu(QStringLiteral("-> &Help"));
     Shortgeneralintroduction1 = helpMenu->addAction(QStringLiteral("&Short general introduction"));
     Knownproblems1 = helpMenu->addAction(QStringLiteral("&Known problems"));
@@ -387,8 +393,14 @@ void TForm2::connectRules()
     connect(PracticeJointContest1, &QAction::triggered, this, &TForm2::PracticeJointContest1Click);
     connect(BonusBackgroundPicture1, &QAction::triggered, this, &TForm2::BonusBackgroundPicture1Click);
     connect(TrainingMode1, &QAction::triggered, this, &TForm2::TrainingMode1Click);
-    connect(AutoCursoronoff1, &QAction::triggered, this, &TForm2::AutoCursoronoff1Click);
-    connect(FullScreenonoff1, &QAction::triggered, this, &TForm2::FullScreenonoff1Click);
+    connect(AutoCursoronoff1, &QAction::triggered, this, [this] {
+        AutoCursoronoff1Click();
+        showOptionTicks();
+    });
+    connect(FullScreenonoff1, &QAction::triggered, this, [this] {
+        FullScreenonoff1Click();
+        showOptionTicks();
+    });
     connect(Shortgeneralintroduction1, &QAction::triggered, this, &TForm2::Shortgeneralintroduction1Click);
     connect(Knownproblems1, &QAction::triggered, this, &TForm2::Knownproblems1Click);
     connect(ImportantRead1, &QAction::triggered, this, &TForm2::ImportantRead1Click);

@@ -110,6 +110,7 @@ public:
     void Pause1Click();
     void AutoCursoronoff1Click();
     void FullScreenonoff1Click();
+    void showOptionTicks();   // the options' ticks, from the game
 
     // --- help windows (ui/help.cpp)
     void Shortgeneralintroduction1Click();

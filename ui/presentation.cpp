@@ -226,6 +226,12 @@ void TForm2::AutoCursoronoff1Click()
     }
 }
 
+void TForm2::showOptionTicks()
+{
+    AutoCursoronoff1->setChecked(game.autoCursor == 1);
+    FullScreenonoff1->setChecked(!Form24->isHidden());
+}
+
 void TForm2::FullScreenonoff1Click()
 {
     if (Form24->isVisible()) {
