@@ -240,6 +240,8 @@ TForm15::TForm15() : GameWindow(QStringLiteral("Playin for the first time?"))
     grid->addWidget(Label1, 0, 0, 1, 2);
     grid->addWidget(Button1, 1, 0);
     grid->addWidget(Button2, 1, 1);
+    // Wide enough for its caption in the title bar.
+    Label1->setMinimumWidth(captionRoom() - 48);
     connect(Button1, &QPushButton::clicked, this, &TForm15::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm15::Button2Click);
 }

@@ -99,7 +99,7 @@ void TForm2::HighScore1Click()
     Form13->hiloadin();
     Form13->Image1->hide();
     Form13->setAutoSize(false);
-    Form13->resize(TForm13::kNarrowWidth, Form13->sizeHint().height());
+    Form13->resize(Form13->narrowWidth(), Form13->sizeHint().height());
     Form13->centreOnScreen();
     showmodal(Form13);
     Form13->setAutoSize(true);

@@ -162,7 +162,8 @@ void TForm13::setAutoSize(bool on)
         adjustSize();
     } else {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setMinimumSize(0, 0);
+        // Never narrower than its caption needs in the title bar.
+        setMinimumSize(captionRoom(), 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "scores/tablefile.h"
 #include "ui/kit/gamewindow.h"
+#include <algorithm>
 #include <QStringList>
 
 class ListBox;
@@ -42,6 +43,9 @@ public:
 
     // The width of the left half: the title, the three lists and "Whow.".
     static constexpr int kNarrowWidth = 265;
+    // The narrow form's width: the left half, or wider where the desktop
+    // needs more for the caption in the title bar.
+    int narrowWidth() const { return std::max(kNarrowWidth, captionRoom()); }
 
 private:
     // Says what went wrong with the table file, once while the same trouble lasts.

@@ -10,6 +10,9 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include "ui/mainwindow.h"
+#include <QStyledItemDelegate>
+#include <QPainter>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -29,6 +32,67 @@ QPushButton* button(QWidget* parent, const QString& text, QRect at)
     b->setAutoDefault(false);
     return b;
 }
+
+// The header row stands over the three columns. Its text is the shop's own
+// ("  Sort of Grass    ...    Quantity  Av.Price"); the runs of blanks in it
+// only say where a column starts, so each part is drawn at the start of its
+// column, whatever the width of a blank in the window's font.
+class HeaderWords : public QStyledItemDelegate {
+public:
+    HeaderWords(QList<int> stops, QObject* parent) : QStyledItemDelegate(parent), stops(std::move(stops)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* list = option.widget;
+        QStyle* style = list ? list->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, list);
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, list);
+        const QStringList parts = columnsOf(text);
+        painter->save();
+        painter->setPen(item.palette.color(QPalette::Text));
+        // Each part stands where its column's rows stand: the column's start
+        // plus the margin the style gives a row's text.
+        const int margin = room.left() - option.rect.left();
+        for (qsizetype i = 0; i < parts.size() && i < stops.size(); ++i) {
+            const int from = option.rect.left() + stops[i] + margin;
+            const int to = i + 1 < stops.size() ? option.rect.left() + stops[i + 1] : room.right();
+            painter->drawText(QRect(from, room.top(), to - from, room.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                              parts[i]);
+        }
+        painter->restore();
+    }
+
+private:
+    // The parts of a header text between its runs of two or more blanks.
+    static QStringList columnsOf(const QString& text)
+    {
+        QStringList parts;
+        QString part;
+        int blanks = 0;
+        for (QChar c : text.trimmed()) {
+            if (c == QLatin1Char(' ')) {
+                ++blanks;
+                continue;
+            }
+            if (blanks >= 2) {
+                parts << part;
+                part.clear();
+            } else if (blanks == 1) {
+                part += QLatin1Char(' ');
+            }
+            blanks = 0;
+            part += c;
+        }
+        if (!part.isEmpty())
+            parts << part;
+        return parts;
+    }
+    QList<int> stops; // where each column starts, from the list's left edge
+};
 
 } // namespace
 
@@ -120,20 +184,18 @@ void TForm7::makeGroupLines(QWidget* stage)
     Label1->onClick = [this] { Label1Click(); };
 }
 
-// The lists' font and columns: the columns stand under the words of their
-// header row, and the header fits the side.
+// The lists' font and columns. The lists have the window's own font, one size
+// for all the shop's text. The quantities and prices are as wide as their
+// header words need; the kinds take the rest of the side.
 TForm7::SideShape TForm7::sideShape() const
 {
     SideShape shape;
     shape.font = font();
-    shape.font.setPointSizeF(8.5);
-    while (shape.font.pointSizeF() > 6
-           && QFontMetrics(shape.font).horizontalAdvance(kGrassHeader) + 2 * shape.pad + 4 > shape.width)
-        shape.font.setPointSizeF(shape.font.pointSizeF() - 0.25);
     const QFontMetrics fm(shape.font);
     shape.rowHeight = fm.height();
-    shape.nameWidth = fm.horizontalAdvance(QStringLiteral("  Sort of Grass                            ")) + shape.pad;
-    shape.stockWidth = fm.horizontalAdvance(QStringLiteral("Quantity  "));
+    shape.stockWidth = fm.horizontalAdvance(QStringLiteral("Quantity  ")) + shape.pad;
+    const int priceWidth = fm.horizontalAdvance(QStringLiteral("Av.Price  ")) + 2 * shape.pad;
+    shape.nameWidth = shape.width - shape.stockWidth - priceWidth;
     return shape;
 }
 
@@ -169,10 +231,11 @@ void TForm7::makeSide(QWidget* stage, const SideShape& shape, int x, const QStri
     // Every row is one line in one font: the lists measure one row, not each.
     for (ListBox* l : {head, names, stock, price, grade})
         l->setUniformItemSizes(true);
-    for (ListBox* l : {head, names, stock, price}) {
+    for (ListBox* l : {head, names, stock, price})
         l->setFont(shape.font);
+    head->setItemDelegate(new HeaderWords({0, shape.nameWidth, shape.nameWidth + shape.stockWidth}, head));
+    for (ListBox* l : {head, names, stock, price})
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
     for (ListBox* l : {stock, price})
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox::scrollTogether({names, stock, price});

@@ -133,7 +133,7 @@ protected:
 private:
     // The window is made in these steps (shop/shopwindow.cpp).
     struct SideShape {
-        QFont font;            // the lists' font
+        QFont font;            // the lists' font: the window's own
         int pad = 5;           // frame and item margin before a row's text
         int width = 266;       // two sides side by side on the background
         int rowHeight = 0;

@@ -3,6 +3,7 @@
 // field is narrower than the text it shows. The CTest entry hidpi_at_2x runs
 // this again with QT_SCALE_FACTOR=2.
 #include "core/gamestate.h"
+#include "core/launcher.h"
 #include "tests/fixture.h"
 #include "ui/forms.h"
 #include "ui/kit/controls.h"
@@ -72,4 +73,22 @@ TEST_F(Layouts, NoWindowCutsTheTextItShows)
         top->hide();
     }
     EXPECT_GT(checked, 100);
+}
+
+// Every window with a title bar is wide enough for the desktop to show its
+// whole caption there ("Playin for the first time?" was cut). The backdrop is
+// as wide as the screen; the high-score table's narrow form is checked with
+// the table.
+TEST_F(Layouts, EveryTitleBarHasRoomForItsCaption)
+{
+    int checked = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<GameWindow*>(w);
+        if (!window || w == Form24 || (window->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        window->adjustSize();
+        EXPECT_GE(window->width(), window->captionRoom()) << qPrintable(window->windowTitle());
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
 }

@@ -236,7 +236,9 @@ TEST_F(GameEnd, HighScoreFromTheMenuShowsTheNarrowTable)
     const QByteArray before = readBytes(kScoreTableFile);
     bool narrow = false;
     script(Form13, [&] {
-        narrow = Form13->Image1->isHidden() && !Form13->autoSize() && Form13->width() == TForm13::kNarrowWidth;
+        narrow = Form13->Image1->isHidden() && !Form13->autoSize() && Form13->width() == Form13->narrowWidth();
+        // Narrow, but with room for "The highest scores on this CPU" in the title bar.
+        EXPECT_GE(Form13->width(), Form13->captionRoom());
         Form13->Button1Click();
     });
 

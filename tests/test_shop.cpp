@@ -601,3 +601,19 @@ TEST_F(ShopTest, TheWaterBarIsMirroredAndHelpIsAtHand)
     EXPECT_TRUE(helped);
     Form7->Button2Click();
 }
+
+// The shop's lists speak in the window's own size of letters, like the rest
+// of the shop; their header row still fits its side, its words over their
+// columns.
+TEST_F(ShopTest, TheListsUseTheWindowsOwnFontSize)
+{
+    const qreal size = Form7->font().pointSizeF();
+    for (ListBox* list : {Form7->ListBox1, Form7->ListBox2, Form7->ListBox3, Form7->ListBox4, Form7->ListBox5,
+                          Form7->ListBox6, Form7->ListBox7, Form7->ListBox8})
+        EXPECT_EQ(list->font().pointSizeF(), size) << qPrintable(list->toolTip());
+    // The header's three words fit over their columns.
+    const QFontMetrics fm(Form7->font());
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("Sort of Grass")), Form7->ListBox1->width() - 10);
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("Quantity")), Form7->ListBox5->width() - 5);
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("Av.Price")), Form7->ListBox7->width() - 5);
+}

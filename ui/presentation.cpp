@@ -268,6 +268,8 @@ TForm25::TForm25() : GameWindow(QStringLiteral("Display Options"))
     grid->addWidget(CheckBox1, 0, 0);
     grid->addWidget(CheckBox2, 1, 0);
     grid->addWidget(Button1, 2, 0, Qt::AlignRight);
+    // Wide enough for its caption in the title bar.
+    grid->setColumnMinimumWidth(0, captionRoom() - grid->contentsMargins().left() - grid->contentsMargins().right());
     connect(Button1, &QPushButton::clicked, this, &TForm25::Button1Click);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -69,6 +70,16 @@ void GameWindow::closeForm()
         return;
     FormClose();
     done(QDialog::Rejected);
+}
+
+int GameWindow::captionRoom() const
+{
+    QFont title = font();
+    title.setBold(true);
+    // The icon on the left and up to three buttons on the right, with the
+    // title bar's own margins.
+    constexpr int kDecorations = 110;
+    return QFontMetrics(title).horizontalAdvance(windowTitle()) + kDecorations;
 }
 
 void GameWindow::centreOnScreen()

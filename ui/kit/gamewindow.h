@@ -15,6 +15,11 @@ public:
     // first showing), so it is the same place every time.
     void centreOnScreen();
 
+    // The width the window needs for the desktop to show its whole caption in
+    // its title bar: the caption in a bold title font, and room for the
+    // title bar's icon and buttons.
+    int captionRoom() const;
+
     // Whether the window may close now; the shop and the main window answer from game state.
     virtual bool FormCloseQuery() { return true; }
 
