@@ -4,7 +4,8 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 sh "$here/tools/setup.sh" play
-sh "$here/tools/build.sh"
+# The game alone: the first start need not wait for the tests to build.
+sh "$here/tools/build.sh" herbhustle
 folder=$(sh "$here/tools/gamefolder.sh" "$here")
 cd "$folder"
 exec "$here/build/herbhustle"
