@@ -3,7 +3,8 @@
 # Installs the game and checks it as a player's desktop would see it: the
 # desktop entry and the AppStream data validate, the icons have their sizes,
 # and the entry's Exec line, with no terminal and an empty home folder, starts
-# the game in its new game folder until the launcher shows (under Xvfb).
+# the game in its new game folder until the launcher shows (under Xvfb). The
+# Debian packages are built and checked by lintian: an error fails the check.
 #
 #   sh tools/installcheck.sh [build folder]      into a temporary prefix (CI)
 #   sh tools/installcheck.sh --deb [build folder]
@@ -28,6 +29,14 @@ if $deb; then
 else
     prefix=$work/prefix
     cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+    # The packages as Debian's own checker sees them.
+    (cd "$build" && cpack -G DEB -B "$work/packages" > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+    if ! lintian --no-cfg --fail-on error "$work"/packages/*.deb > "$work/lintian.log" 2>&1; then
+        grep -v "running with root privileges" "$work/lintian.log"
+        echo "install: lintian found errors in the packages"
+        exit 1
+    fi
+    grep -v "running with root privileges" "$work/lintian.log" || true
 fi
 
 desktop=$(ls "$prefix"/share/applications/*herbhustle*.desktop)
@@ -45,7 +54,7 @@ cat > "$work/start.sh" <<SCRIPT
 #!/bin/sh
 set -eu
 # A desktop session's environment, and nothing of this shell's.
-env -i HOME="$work/home" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="\$DISPLAY" XAUTHORITY="\$XAUTHORITY" \
+env -i HOME="$work/home" PATH="$prefix/bin:$prefix/games:/usr/bin:/bin" DISPLAY="\$DISPLAY" XAUTHORITY="\$XAUTHORITY" \
     XDG_RUNTIME_DIR="$work/runtime" $exec_line > "$work/game.log" 2>&1 &
 pid=\$!
 folder="$work/home/.local/share/herbhustle"

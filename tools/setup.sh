@@ -16,8 +16,8 @@ elif [ "${1:-}" != play ]; then
     packages="$packages openbox x11-utils"
     # fuzz targets (clang's libFuzzer; llvm-symbolizer for readable reports)
     packages="$packages clang libclang-rt-14-dev llvm"
-    # install check
-    packages="$packages desktop-file-utils appstream"
+    # install check: the menu entry, the AppStream data, the packages
+    packages="$packages desktop-file-utils appstream dpkg-dev lintian"
     # the internet ranking and its tests: a PostgreSQL server for a throwaway
     # cluster, a browser driven by Selenium, an HTML checker, and the German
     # locale's sources
