@@ -269,9 +269,10 @@ ScoreFileReading fault(ScoreFileFault what, int line = 0)
     return out;
 }
 
-} // namespace
-
-ScoreFileReading readScoreFile(const QByteArray& raw)
+// The file's text as lines: within the size, UTF-8 without control
+// characters (a byte-order mark aside), the game's first line, and as many
+// lines as the game writes (empty lines a mail program added aside).
+ScoreFileReading textLines(const QByteArray& raw, QStringList& lines)
 {
     if (raw.size() > kMaxScoreFileBytes)
         return fault(ScoreFileFault::TooLarge);
@@ -287,8 +288,7 @@ ScoreFileReading readScoreFile(const QByteArray& raw)
         if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u < 0xA0) || u == 0xFEFF)
             return fault(ScoreFileFault::NotText);
     }
-
-    QStringList lines = splitLines(text);
+    lines = splitLines(text);
     if (lines.isEmpty() || lines[0].trimmed() != kHead)
         return fault(ScoreFileFault::NotScoreFile, 1);
     while (lines.size() > kLinesNeeded && isBlank(lines.last()))
@@ -297,83 +297,150 @@ ScoreFileReading readScoreFile(const QByteArray& raw)
         return fault(ScoreFileFault::LineMissing, int(lines.size()) + 1);
     if (lines.size() > kFileLines)
         return fault(ScoreFileFault::ExtraLines, kFileLines + 1);
+    return {};
+}
+
+// Line 3: the name as the player chose it, trimmed and cut.
+ScoreFileFault nameLine(const QString& line, ScoreFileEntry& entry)
+{
+    const auto name = afterLabel(line, QStringLiteral("Name  :"));
+    if (!name)
+        return ScoreFileFault::LineNotAsWritten;
+    QString shown = *name;
+    shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const QList<uint> chars = shown.trimmed().toUcs4();
+    entry.name = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()),
+                                   std::min<qsizetype>(chars.size(), kMaxRankedNameLength))
+                     .trimmed();
+    return ScoreFileFault::None;
+}
+
+// Line 36: a thousand "+" and " ", then "+ ++": a line cut short is a file cut short.
+ScoreFileFault noiseLine(const QString& line)
+{
+    if (line.size() > kNoiseLength)
+        return ScoreFileFault::LineTooLong;
+    if (line.size() < kNoiseLength || !line.endsWith(QStringLiteral("+ ++")))
+        return ScoreFileFault::LineNotAsWritten;
+    for (QChar c : line)
+        if (c != u'+' && c != u' ')
+            return ScoreFileFault::LineNotAsWritten;
+    return ScoreFileFault::None;
+}
+
+// Lines 10..31: the table's lines with the new line after each; the table's
+// eleventh line is empty. The new lines are checked with the score.
+ScoreFileFault tableLine(const QString& line, int number)
+{
+    if (line.size() > kScoreLineLength)
+        return ScoreFileFault::LineTooLong;
+    if (number % 2 == 1)
+        return ScoreFileFault::None;
+    if (number == 30 && !line.isEmpty())
+        return ScoreFileFault::LineNotAsWritten;
+    for (QChar c : line)
+        if (c < u'A' || c > u'Z')
+            return ScoreFileFault::LineNotAsWritten;
+    return ScoreFileFault::None;
+}
+
+// Lines 4, 5, 6 and 8: a label and a number, a time or a date.
+ScoreFileFault labelledLine(const QString& line, int number, ScoreFileEntry& entry, std::optional<Number>& money)
+{
+    if (line.size() > kShortLine)
+        return ScoreFileFault::LineTooLong;
+    if (number == 4) {
+        const auto text = afterLabel(line, QStringLiteral("Score :"));
+        money = text ? parseNumber(text->trimmed()) : std::nullopt;
+        return money ? ScoreFileFault::None : ScoreFileFault::LineNotAsWritten;
+    }
+    if (number == 5 || number == 6) {
+        const auto text = afterLabel(line, number == 5 ? QStringLiteral("Time  :") : QStringLiteral("Date  :"));
+        if (!text)
+            return ScoreFileFault::LineNotAsWritten;
+        (number == 5 ? entry.time : entry.date) = text->trimmed();
+        return ScoreFileFault::None;
+    }
+    const auto dope = afterLabel(line, QStringLiteral("Dope sold :"));
+    if (!dope || !dope->trimmed().endsWith(QStringLiteral("kg")))
+        return ScoreFileFault::LineNotAsWritten;
+    const auto sold = parseNumber(dope->trimmed().chopped(2).trimmed());
+    if (!sold || sold->value < 0)
+        return ScoreFileFault::LineNotAsWritten;
+    entry.dopeSold = sold->value;
+    return ScoreFileFault::None;
+}
+
+// Line `number` as the game writes it there.
+ScoreFileFault lineFault(const QString& line, int number, ScoreFileEntry& entry, std::optional<Number>& money)
+{
+    switch (number) {
+    case 2: case 7: case 9: case 35: case 37: case 38:
+        return isBlank(line) ? ScoreFileFault::None : ScoreFileFault::LineNotAsWritten;
+    case 3:
+        return nameLine(line, entry);
+    case 32: case 33: case 34:
+        return line.size() > kShortLine ? ScoreFileFault::LineTooLong : ScoreFileFault::None;
+    case 36:
+        return noiseLine(line);
+    default:
+        break;
+    }
+    if (number >= 10 && number <= 31)
+        return tableLine(line, number);
+    return labelledLine(line, number, entry, money);
+}
+
+// How many ways the check lines 32..34 split so that the money read three
+// ways from them agrees with line 4; the check numbers of the last into `entry`.
+int checksThatFit(const QString& line32, const QString& line33, const QString& line34, const Number& money,
+                  ScoreFileEntry& entry)
+{
+    std::vector<std::pair<int, int>> checkPairs;
+    for (qsizetype glue = line32.indexOf(kFirstCheckGlue); glue >= 0;
+         glue = line32.indexOf(kFirstCheckGlue, glue + 1)) {
+        const auto r1 = checkNumber(QStringView(line32).left(glue), 17);
+        const auto r2 = checkNumber(QStringView(line32).mid(glue + kFirstCheckGlue.size()), 19);
+        if (r1 && r2)
+            checkPairs.emplace_back(*r1, *r2);
+    }
+    const auto moneySplits = splits<Number>(line33, kSecondCheckGlue, parseNumber);
+    const auto cText = afterLabel(line34, kCodePrefix);
+    const auto c = cText ? parseNumber(*cText) : std::nullopt;
+    if (!c)
+        return 0;
+    int fits = 0;
+    for (const auto& [r1, r2] : checkPairs) {
+        for (const auto& [a2, b2] : moneySplits) {
+            const bool fromA = agrees(a2.value / 3 - 7 - r1, money, a2.halfUnit / 3, a2.value / 3 + 7 + r1);
+            const bool fromB = agrees(b2.value / 3 - 7 - r2, money, b2.halfUnit / 3, b2.value / 3 + 7 + r2);
+            const bool fromC = agrees(c->value / 5 - b2.value, money, c->halfUnit / 5 + b2.halfUnit,
+                                      c->value / 5 + b2.value);
+            if (fromA && fromB && fromC) {
+                ++fits;
+                entry.r1 = r1;
+                entry.r2 = r2;
+            }
+        }
+    }
+    return fits;
+}
+
+} // namespace
+
+ScoreFileReading readScoreFile(const QByteArray& raw)
+{
+    QStringList lines;
+    if (const ScoreFileReading problem = textLines(raw, lines); !problem.ok())
+        return problem;
     auto at = [&lines](int number) -> const QString& { return lines[number - 1]; };
 
     // Each line as the game writes it, in order: the first that is not is the one named.
     ScoreFileEntry entry;
     std::optional<Number> money;
-    auto lineFault = [&](int number) -> ScoreFileFault {
-        const QString& line = at(number);
-        switch (number) {
-        case 2: case 7: case 9: case 35: case 37: case 38:
-            return isBlank(line) ? ScoreFileFault::None : ScoreFileFault::LineNotAsWritten;
-        case 3: {
-            const auto name = afterLabel(line, QStringLiteral("Name  :"));
-            if (!name)
-                return ScoreFileFault::LineNotAsWritten;
-            QString shown = *name;
-            shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
-            const QList<uint> chars = shown.trimmed().toUcs4();
-            entry.name = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()),
-                                           std::min<qsizetype>(chars.size(), kMaxRankedNameLength))
-                             .trimmed();
-            return ScoreFileFault::None;
-        }
-        case 32: case 33: case 34:
-            return line.size() > kShortLine ? ScoreFileFault::LineTooLong : ScoreFileFault::None;
-        case 36:
-            // A thousand "+" and " ", then "+ ++": a line cut short is a file cut short.
-            if (line.size() > kNoiseLength)
-                return ScoreFileFault::LineTooLong;
-            if (line.size() < kNoiseLength || !line.endsWith(QStringLiteral("+ ++")))
-                return ScoreFileFault::LineNotAsWritten;
-            for (QChar c : line)
-                if (c != u'+' && c != u' ')
-                    return ScoreFileFault::LineNotAsWritten;
-            return ScoreFileFault::None;
-        default:
-            break;
-        }
-        if (number >= 10 && number <= 31) {
-            // The table's lines with the new line after each; the table's
-            // eleventh line is empty.
-            if (line.size() > kScoreLineLength)
-                return ScoreFileFault::LineTooLong;
-            if (number % 2 == 1)
-                return ScoreFileFault::None; // the new line: checked below
-            if (number == 30 && !line.isEmpty())
-                return ScoreFileFault::LineNotAsWritten;
-            for (QChar c : line)
-                if (c < u'A' || c > u'Z')
-                    return ScoreFileFault::LineNotAsWritten;
-            return ScoreFileFault::None;
-        }
-        // Lines 4, 5, 6 and 8: a label and a number, a time or a date.
-        if (line.size() > kShortLine)
-            return ScoreFileFault::LineTooLong;
-        if (number == 4) {
-            const auto text = afterLabel(line, QStringLiteral("Score :"));
-            money = text ? parseNumber(text->trimmed()) : std::nullopt;
-            return money ? ScoreFileFault::None : ScoreFileFault::LineNotAsWritten;
-        }
-        if (number == 5 || number == 6) {
-            const auto text = afterLabel(line, number == 5 ? QStringLiteral("Time  :") : QStringLiteral("Date  :"));
-            if (!text)
-                return ScoreFileFault::LineNotAsWritten;
-            (number == 5 ? entry.time : entry.date) = text->trimmed();
-            return ScoreFileFault::None;
-        }
-        const auto dope = afterLabel(line, QStringLiteral("Dope sold :"));
-        if (!dope || !dope->trimmed().endsWith(QStringLiteral("kg")))
-            return ScoreFileFault::LineNotAsWritten;
-        const auto sold = parseNumber(dope->trimmed().chopped(2).trimmed());
-        if (!sold || sold->value < 0)
-            return ScoreFileFault::LineNotAsWritten;
-        entry.dopeSold = sold->value;
-        return ScoreFileFault::None;
-    };
     for (int number = 2; number <= int(lines.size()); ++number)
-        if (const ScoreFileFault problem = lineFault(number); problem != ScoreFileFault::None)
+        if (const ScoreFileFault problem = lineFault(at(number), number, entry, money);
+            problem != ScoreFileFault::None)
             return fault(problem, number);
 
     // A score the six digits of the coded line can hold.
@@ -383,33 +450,7 @@ ScoreFileReading readScoreFile(const QByteArray& raw)
 
     // The check lines: every split that fits the multiples and the ranges,
     // and the money read three ways from it agreeing with line 4.
-    std::vector<std::pair<int, int>> checkPairs;
-    for (qsizetype glue = at(32).indexOf(kFirstCheckGlue); glue >= 0;
-         glue = at(32).indexOf(kFirstCheckGlue, glue + 1)) {
-        const auto r1 = checkNumber(QStringView(at(32)).left(glue), 17);
-        const auto r2 = checkNumber(QStringView(at(32)).mid(glue + kFirstCheckGlue.size()), 19);
-        if (r1 && r2)
-            checkPairs.emplace_back(*r1, *r2);
-    }
-    const auto moneySplits = splits<Number>(at(33), kSecondCheckGlue, parseNumber);
-    const auto cText = afterLabel(at(34), kCodePrefix);
-    const auto c = cText ? parseNumber(*cText) : std::nullopt;
-    int fits = 0;
-    if (c) {
-        for (const auto& [r1, r2] : checkPairs) {
-            for (const auto& [a2, b2] : moneySplits) {
-                const bool fromA = agrees(a2.value / 3 - 7 - r1, *money, a2.halfUnit / 3, a2.value / 3 + 7 + r1);
-                const bool fromB = agrees(b2.value / 3 - 7 - r2, *money, b2.halfUnit / 3, b2.value / 3 + 7 + r2);
-                const bool fromC = agrees(c->value / 5 - b2.value, *money, c->halfUnit / 5 + b2.halfUnit,
-                                          c->value / 5 + b2.value);
-                if (fromA && fromB && fromC) {
-                    ++fits;
-                    entry.r1 = r1;
-                    entry.r2 = r2;
-                }
-            }
-        }
-    }
+    const int fits = checksThatFit(at(32), at(33), at(34), *money, entry);
     if (fits == 0)
         return fault(ScoreFileFault::ChecksDoNotMatch, 32);
     if (fits > 1)
