@@ -410,35 +410,36 @@ int RankingStore::rankOf(const QString& scoreLine)
     return e ? e->rank : 0;
 }
 
-std::vector<RankedEntry> RankingStore::best(int limit)
+// The entries a query with one limit gives, in its order. The query's text
+// must last: a connection keeps its prepared statements by it.
+std::vector<RankedEntry> RankingStore::entriesBy(const char* sql, int limit)
 {
     Connection& c = connection();
-    static const std::string sql =
-        std::string("SELECT ") + kColumns + " FROM scores ORDER BY score DESC, entered, coded_line LIMIT ?";
-    QSqlQuery& q = c.prepared(sql.c_str());
-    q.addBindValue(limit);
-    c.run(q);
-    std::vector<RankedEntry> out;
-    while (q.next()) {
-        out.push_back(entryFrom(q));
-        out.back().rank = int(out.size());
-    }
-    q.finish();
-    return out;
-}
-
-std::vector<RankedEntry> RankingStore::latest(int limit)
-{
-    Connection& c = connection();
-    static const std::string sql =
-        std::string("SELECT ") + kColumns + " FROM scores ORDER BY entered DESC, coded_line DESC LIMIT ?";
-    QSqlQuery& q = c.prepared(sql.c_str());
+    QSqlQuery& q = c.prepared(sql);
     q.addBindValue(limit);
     c.run(q);
     std::vector<RankedEntry> out;
     while (q.next())
         out.push_back(entryFrom(q));
     q.finish();
+    return out;
+}
+
+std::vector<RankedEntry> RankingStore::best(int limit)
+{
+    static const std::string sql =
+        std::string("SELECT ") + kColumns + " FROM scores ORDER BY score DESC, entered, coded_line LIMIT ?";
+    std::vector<RankedEntry> out = entriesBy(sql.c_str(), limit);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].rank = int(i + 1);
+    return out;
+}
+
+std::vector<RankedEntry> RankingStore::latest(int limit)
+{
+    static const std::string sql =
+        std::string("SELECT ") + kColumns + " FROM scores ORDER BY entered DESC, coded_line DESC LIMIT ?";
+    std::vector<RankedEntry> out = entriesBy(sql.c_str(), limit);
     for (RankedEntry& e : out)
         e.rank = rankOf(e);
     return out;

@@ -97,6 +97,7 @@ public:
     class Connection; // one thread's connection
 
 private:
+    std::vector<RankedEntry> entriesBy(const char* sql, int limit);
     Connection& connection();
     int rankOf(const RankedEntry& entry);
 
