@@ -13,6 +13,7 @@
 #include "shop/wardrobe.h"
 #include "supply/growwindow.h"
 #include "ui/bonus.h"
+#include "ui/chart.h"
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/history.h"
@@ -95,6 +96,7 @@ void deleteInReverse(Window*&... windows)
 
 void destroyWindows()
 {
+    destroyChartWindow();
     // The next createwindows() makes them all anew.
     deleteInReverse(Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13,
                     Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24, Form25,

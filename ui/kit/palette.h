@@ -40,6 +40,7 @@ inline const QColor kTab(0xc9, 0xa2, 0x6b);
 inline const QColor kMutedTab(0x9c, 0x84, 0x64);
 inline const QColor kMutedTabText(0x5e, 0x4e, 0x3c);
 inline const QColor kWater(0x3b, 0x8f, 0xd1);
+inline const QColor kMafia(0x9b, 0x2a, 0x1e);          // the Mafia's half in the chart
 
 // A colour as a style sheet writes it: "#2b1d12".
 inline QString css(const QColor& colour)
