@@ -18,9 +18,11 @@
 #include "ui/help.h"
 #include "ui/history.h"
 #include "ui/idlewindows.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/style.h"
 #include "ui/mainwindow.h"
 #include "ui/presentation.h"
+#include "ui/screenreader.h"
 #include <QApplication>
 #include <QPointer>
 
@@ -43,6 +45,7 @@ void createLauncher()
     // during a shop visit the main window is hidden and only the shop is up.
     QApplication::setQuitOnLastWindowClosed(false);
     applyGameStyle();
+    installAccessibleControls();
     Form1 = new TForm1;
 }
 
@@ -63,6 +66,7 @@ void createTheRest()
     Form33 = new TForm33; Form34 = new TForm34; Form35 = new TForm35; Form36 = new TForm36;
     Form37 = new TForm37; Form38 = new TForm38; Form39 = new TForm39; Form40 = new TForm40;
     Form41 = new TForm41; Form42 = new TForm42; Form43 = new TForm43;
+    nameControlsForScreenReaders();
     Form1->windowsReady();
 }
 

@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/gamewindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QScreen>
+
+namespace {
+
+// A memo of more lines than this is a log or a help text, not the window's message.
+constexpr qsizetype kShortMemo = 12;
+// What a screen reader reads out on opening a window goes no further than this.
+constexpr qsizetype kMostWords = 800;
+
+} // namespace
 
 GameWindow::GameWindow(const QString& caption, QWidget* parent) : QDialog(parent)
 {
@@ -99,6 +111,29 @@ void GameWindow::showEvent(QShowEvent* event)
     if (QWidget* first = firstFocus())
         first->setFocus(Qt::OtherFocusReason);
     FormShow();
+    // Opened, the window is announced with its caption and these words.
+    setAccessibleDescription(shownWords());
+}
+
+QString GameWindow::shownWords() const
+{
+    QStringList words;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(this) || w->window() != this)
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+            if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+                text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        } else if (auto* memo = dynamic_cast<Memo*>(w); memo && memo->lines().size() <= kShortMemo) {
+            text = memo->lines().join(QLatin1Char(' '));
+        }
+        text = text.simplified();
+        if (!text.isEmpty())
+            words << text;
+    }
+    return words.join(QLatin1Char('\n')).left(kMostWords);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

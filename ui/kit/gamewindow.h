@@ -18,6 +18,11 @@ public:
     // Whether the window may close now; the shop and the main window answer from game state.
     virtual bool FormCloseQuery() { return true; }
 
+    // The window's words as a screen reader reads them out when it opens: the
+    // texts of its labels and of its short memos, as they stand now. A log or
+    // a help text (a long memo) is read when the player goes to it.
+    QString shownWords() const;
+
 protected:
     // Windows without a close box refuse the system's close and Escape alike:
     // only their own buttons close them.
