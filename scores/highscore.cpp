@@ -148,6 +148,7 @@ TForm13::TForm13() : GameWindow(QStringLiteral("The highest scores on this CPU")
     chartButton->setAutoDefault(false);
     chartButton->hide();
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
     buttons->addStretch(1);
     buttons->addWidget(Button1);
     buttons->addWidget(chartButton);

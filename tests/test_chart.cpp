@@ -35,13 +35,13 @@ QList<DayRow> sampleGame(int days)
     for (int i = 0; i < days; ++i) {
         DayRow r;
         r.daysLeft = 30 - i;
-        r.visits = (i * 7) % 13;
-        r.takings = r.visits * (20 + (i * 37) % 40);
+        r.visits = 1 + i / 3 + (i * 5) % 4;
+        r.takings = r.visits * (18 + (i * 37) % 30);
         r.mafia = r.takings / 2;
         r.services = i >= 8 && i < 14 ? 40 : 7;
         money += r.mafia - r.services - std::fabs(std::trunc((r.daysLeft - 30) / 2.1));
         if (i == 9)
-            money -= 1700; // a firestarter gone wrong
+            money -= 1100; // a firestarter gone wrong
         r.money = money;
         r.grams = r.takings / 10;
         r.reputation = i % 6;
@@ -318,5 +318,10 @@ TEST_F(RealWindows, TheChartOfAGame)
     Form2->chartItem->trigger();
     ASSERT_TRUE(waitFor([] { return chartWindow()->isVisible(); }, "the chart"));
     snap(QStringLiteral("chart"));
+    // and the window alone, for the README
+    const QRect area = chartWindow()->frameGeometry();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(screenshotFolder() + QStringLiteral("/chart-window.png"));
     chartWindow()->closeButton->click();
 }

@@ -2,6 +2,7 @@
 #include "ui/chart.h"
 #include "core/gamefiles.h"
 #include "core/numbers.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/files.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/platform.h"
@@ -362,6 +363,8 @@ void drawChart(QPainter& painter, const QRectF& area, const QList<DayRow>& rows)
 ChartView::ChartView(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(520, 300);
+    // A screen reader says what the chart shows in words.
+    setAccessibleRole(this, QAccessible::Chart);
     setAccessibleName(QStringLiteral("Chart of the business"));
     setAccessibleDescription(chartSummary(dayBook()));
 }

@@ -104,8 +104,6 @@ QAccessibleInterface* kitInterface(const QString&, QObject* object)
 
 void renewAccessibleInterface(QWidget* control)
 {
-    if (!QAccessible::isActive())
-        return; // nothing is made before someone asks
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
     if (made && !dynamic_cast<ClickableAccessible<Picture>*>(made) && !dynamic_cast<ClickableAccessible<Label>*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

@@ -24,8 +24,9 @@ void installAccessibleControls();
 // The role a screen reader announces `widget` with, where Qt cannot tell it.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 
-// With a screen reader listening, Qt makes a control's accessible interface
-// while the control is still being built, before it can tell a picture or a
-// label of the kit from any other: the kit's controls call this once they
-// are built, and the interface is made anew, as theirs.
+// Qt makes a control's accessible interface as soon as the control tells of a
+// change (a label of its text, any control of its parent), which may be while
+// the control is still being built, before a picture or a label of the kit
+// can be told from any other: the kit's controls call this once they are
+// built, and an interface made too early is made anew, as theirs.
 void renewAccessibleInterface(QWidget* control);

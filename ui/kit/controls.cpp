@@ -35,13 +35,15 @@ void drawFocusFrame(QPainter& painter, const QWidget* widget)
 Picture::Picture(const QString& name_, QSize size, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setFixedSize(size);
-    renewAccessibleInterface(this);
+    if (parent) // a picture made without one has told nothing yet
+        renewAccessibleInterface(this);
 }
 
 Picture::Picture(const QString& name_, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    renewAccessibleInterface(this);
+    if (parent)
+        renewAccessibleInterface(this);
 }
 
 const QImage& Picture::image()

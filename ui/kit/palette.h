@@ -20,7 +20,7 @@ inline const QColor kHeaderCream(0xe9, 0xdc, 0xc0);    // the header row over th
 inline const QColor kPaper(0xf6, 0xea, 0xd2);          // text on wood
 inline const QColor kDimPaper(0xc9, 0xb4, 0x8d);       // text on wood that cannot be changed
 inline const QColor kLeaf(0x3f, 0x7d, 0x2c);           // buttons, the chosen row
-inline const QColor kLeafLight(0x4c, 0x94, 0x36);      // a button under the pointer
+inline const QColor kLeafLight(0x43, 0x82, 0x30);      // a button under the pointer
 inline const QColor kLeafDark(0x2f, 0x62, 0x21);       // a pressed button, the chosen row with the keyboard
 inline const QColor kLeafEdge(0x1f, 0x4a, 0x14);
 inline const QColor kBrightLeaf(0x8f, 0xdc, 0x66);     // good news on dark ground: the high scores
