@@ -305,6 +305,7 @@ TEST_F(ScreenReader, AWindowOpensWithItsCaptionAndWords)
         {Form37, "Do you want to BUY a sheep for 29 Gulden ?", ""},
         {Form15, "Need a short intoduction?", ""},
         {Form8, "Bought / Sold History :\nCustomers per day :", "Dutch Skunk"},
+        {chartWindow(), "No business day yet.", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window->windowTitle().toStdString());

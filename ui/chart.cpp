@@ -414,6 +414,11 @@ ChartWindow::~ChartWindow()
     watchDayBook({});
 }
 
+void ChartWindow::FormShow()
+{
+    setAccessibleDescription(chartSummary(dayBook()));
+}
+
 QImage ChartWindow::picture(qreal ratio) const
 {
     QImage image(chart->size() * ratio, QImage::Format_RGB32);

@@ -67,6 +67,10 @@ public:
     ChartView* chart;
     QPushButton* saveButton;  // "Save as picture"
     QPushButton* closeButton; // "Close"
+
+protected:
+    // Opened, the window is announced with what the chart shows, in words.
+    void FormShow() override;
 };
 
 // The chart window, made the first time it is asked for.

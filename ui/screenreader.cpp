@@ -84,6 +84,10 @@ void nameShop()
     name(Form7->Button7, "1 gram more Piece");
     name(Form7->Button9, "10 gram more Piece");
     name(Form7->ProgressBar1, "Water for your plants");
+}
+
+void nameWardrobe()
+{
     name(Form4->Edit1, "Kind");
     name(Form4->Edit2, "Gramms");
     name(Form4->Edit3, "Price 100g");
@@ -92,73 +96,103 @@ void nameShop()
     name(Form4->ListBox3, "Price 100g of each kind");
 }
 
-void nameGrowingAndHistory()
+void nameGrowWindow()
 {
     for (QCheckBox* item : Form5->items())
         nameByCaption(item);
     name(Form5->Memo1, "Hints");
     name(Form5->Memo2, "Grow Status");
-    name(Form30->ListBox1, "Short Grow History");
-    name(Form31->Memo1, "Grow Help");
+}
+
+void nameHistory()
+{
     name(Form8->Memo1, "Bought / Sold History");
     name(Form8->Memo2, "Customers per day");
     name(Form8->Memo3, "full time Grow History");
     name(Form8->Edit6, "Average Customers per day");
     name(Form8->Edit7, "Dope sold");
-    name(Form14->Memo1, "PROFIT TODAY, click to go on");
 }
 
-void nameEvents()
+void nameJointContest()
 {
     name(Form11->Image3, "Start the Joint Building Contest");
     name(Form11->Image1, "The joint");
     name(Form11->Image2, "The dope");
+}
+
+void nameTimeHoles()
+{
     name(Form17->Image1, "Enter the first time hole");
     name(Form17->Image2, "Enter the second time hole");
     name(Form17->Image3, "Enter the third time hole");
+}
+
+void nameGamble()
+{
     name(Form22->Image1, "Smoke the first joint");
     name(Form22->Image2, "Smoke the second joint");
     name(Form22->Image3, "Smoke the third joint");
-    name(Form37->Memo1, "The offer");
-    name(Form34->Edit1, "The 7 digits");
+}
+
+void nameFirestarter()
+{
     name(Form35->Memo1, "The rules");
     name(Form35->Memo2, "Your bonus");
     name(Form35->Image1, "The lighter");
     name(Form35->Image2, "The lighter burns");
     name(Form35->Image3, "The lighter is out");
+}
+
+void nameRazzia()
+{
     for (Picture* p : {Form12->Image1, Form12->Image2, Form12->Image3})
         name(p, "Police razzia!");
 }
 
-void nameScoresAndHelp()
+void nameHighScores()
 {
     name(Form13->ListBox3, "Places");
     name(Form13->ListBox1, "Names");
     name(Form13->ListBox2, "Scores");
-    name(Form21->Memo1, "GHV2 INTERNET TOP 100");
+}
+
+void nameInternetScore()
+{
     name(Form33->Edit2, "How would you like to appear in the Internet-Score");
     name(Form33->Edit1, "Your name in the Internet-Score");
-    name(Form3->Memo1, "Credits");
-    name(Form16->Memo1, "Introduction, Deutsch");
-    name(Form16->Memo2, "Introduction, English");
-    name(Form26->Memo1, "Known problems");
-    name(Form36->Memo1, "How to sell");
-    name(Form40->Memo1, "Important: Read !");
-    name(Form6->Memo1, "Notepad");
-    name(Form9->Memo1, "Notes");
-    name(Form42->Memo1, "How to get into the internet score");
+}
+
+void nameBonusPicture()
+{
     name(Form27->Image1, "The Bonus Background Picture");
     name(Form27->Memo1, "You got the Bonus Background Picture !");
-    name(Form43->Edit1, "Training word");
 }
 
 } // namespace
 
 void nameControlsForScreenReaders()
 {
-    nameMainWindow();
-    nameShop();
-    nameGrowingAndHistory();
-    nameEvents();
-    nameScoresAndHelp();
+    const std::pair<GameWindow*, void (*)()> windows[] = {
+        {Form2, nameMainWindow}, {Form7, nameShop}, {Form4, nameWardrobe}, {Form5, nameGrowWindow},
+        {Form8, nameHistory}, {Form11, nameJointContest}, {Form17, nameTimeHoles}, {Form22, nameGamble},
+        {Form35, nameFirestarter}, {Form12, nameRazzia}, {Form13, nameHighScores}, {Form33, nameInternetScore},
+        {Form27, nameBonusPicture},
+    };
+    for (const auto& [window, names] : windows)
+        window->beforeFirstShowing(names);
+    // Windows with one control to name.
+    const std::pair<QWidget*, const char*> single[] = {
+        {Form30->ListBox1, "Short Grow History"}, {Form31->Memo1, "Grow Help"},
+        {Form14->Memo1, "PROFIT TODAY, click to go on"}, {Form37->Memo1, "The offer"},
+        {Form34->Edit1, "The 7 digits"}, {Form21->Memo1, "GHV2 INTERNET TOP 100"},
+        {Form3->Memo1, "Credits"}, {Form26->Memo1, "Known problems"}, {Form36->Memo1, "How to sell"},
+        {Form40->Memo1, "Important: Read !"}, {Form6->Memo1, "Notepad"}, {Form9->Memo1, "Notes"},
+        {Form42->Memo1, "How to get into the internet score"}, {Form43->Edit1, "Training word"},
+    };
+    for (const auto& [control, words] : single)
+        static_cast<GameWindow*>(control->window())->beforeFirstShowing([control, words] { name(control, words); });
+    Form16->beforeFirstShowing([] {
+        name(Form16->Memo1, "Introduction, Deutsch");
+        name(Form16->Memo2, "Introduction, English");
+    });
 }

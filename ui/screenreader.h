@@ -8,5 +8,6 @@
 // decoration and is passed over.
 #pragma once
 
-// Names the controls of windows 1 to 43, once they are all made.
+// Gives each of windows 2 to 43 the names of its controls just before it is
+// first shown; a window the player never opens costs nothing for them.
 void nameControlsForScreenReaders();

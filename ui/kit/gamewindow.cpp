@@ -78,6 +78,11 @@ void GameWindow::setVisible(bool visible)
     // time as a window the player can use, not as a button in a task bar.
     if (visible && isHidden() && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (visible && firstShowing) {
+        const auto prepare = std::move(firstShowing);
+        firstShowing = nullptr;
+        prepare();
+    }
     QDialog::setVisible(visible);
 }
 
@@ -110,9 +115,22 @@ void GameWindow::showEvent(QShowEvent* event)
     // player left it the last time.
     if (QWidget* first = firstFocus())
         first->setFocus(Qt::OtherFocusReason);
-    FormShow();
-    // Opened, the window is announced with its caption and these words.
+    // Opened, the window is announced with its caption and these words (a
+    // window may say more in FormShow).
     setAccessibleDescription(shownWords());
+    FormShow();
+}
+
+void GameWindow::beforeFirstShowing(std::function<void()> prepare)
+{
+    if (!firstShowing) {
+        firstShowing = std::move(prepare);
+        return;
+    }
+    firstShowing = [first = std::move(firstShowing), then = std::move(prepare)] {
+        first();
+        then();
+    };
 }
 
 QString GameWindow::shownWords() const
