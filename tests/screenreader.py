@@ -149,6 +149,28 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), check=True)
 
 
+def focus_in(win):
+    """The control of the window that has the keyboard's focus, as AT-SPI's
+    states say: a list or a row of tabs, not one of its items (Qt calls the
+    chosen item focused while its list is not)."""
+    for obj in walk(win):
+        if has(obj, pyatspi.STATE_FOCUSED) and obj.getRole() not in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_PAGE_TAB):
+            return obj
+    return None
+
+
+def tab_and_follow(win):
+    """One press of Tab: the screen reader is told of the focus's new place,
+    and it is where the keyboard's focus now is."""
+    heard = len(focused)
+    key("Tab")
+    wait_for("the screen reader to hear the focus move", lambda: len(focused) > heard)
+    now = wait_for("the focused control", lambda: focus_in(win))
+    # the control itself, or its chosen item (the tab or the row it is on)
+    if focused[-1] not in [now.name] + [item.name for item in now if item is not None]:
+        fail("the focus is on %r, the screen reader was told %r" % (now.name, focused[-1]))
+
+
 def on_focus(event):
     if event.detail1 == 1:
         focused.append(event.source.name)
@@ -219,8 +241,12 @@ def the_facts_box(main, kinds, rows):
     # reader hears where the focus is, and then the facts' box.
     find(main, "Ok", pyatspi.ROLE_PUSH_BUTTON).queryComponent().grabFocus()
     wait_for("the focus on \"Ok\"", lambda: focused and focused[-1] == "Ok")
-    key("Tab", "Tab")  # past the regions' tabs to the kinds
-    wait_for("the focus on the kinds", lambda: focused[-1] == "Kinds on offer")
+    for _ in range(12):  # on with Tab to the kinds, the screen reader told of each step
+        tab_and_follow(main)
+        if focused[-1] == "Kinds on offer":
+            break
+    else:
+        fail("Tab never reached the kinds on offer")
     key("Down")
     wait_for("the focus on the first row", lambda: rows[0] in focused)
     press(wait_for('"Dope Facts"', lambda: enabled(find(main, "Dope Facts", pyatspi.ROLE_PUSH_BUTTON))))
@@ -247,8 +273,8 @@ def the_shop(main):
     # Tab from the deal's button on: the screen reader follows each step.
     find(shop, "S E L L   I T").queryComponent().grabFocus()
     wait_for("the focus on the sell button", lambda: focused and focused[-1] == "S E L L   I T")
-    key("Tab")
-    wait_for("the focus to move on with Tab", lambda: focused[-1] == "Sorry, I don't have what you want.")
+    for _ in range(3):
+        tab_and_follow(shop)
     press(find(shop, "Sorry, I don't have what you want.", pyatspi.ROLE_PUSH_BUTTON))
 
 
