@@ -122,7 +122,7 @@ TEST(ChartScale, TheSummarySaysTheBookInTheGamesNumbers)
     EXPECT_EQ(chartSummary({}), QStringLiteral("No business day yet."));
     EXPECT_EQ(chartSummary({day(30, 612.5, 125, 7, 4)}),
               QStringLiteral("1 day in the book. Money after the first day 612.5, after the last 612.5, at most 612.5, "
-                             "at least 612.5. The last day, 30 days left: takings 125, the Mafia's half 62.5, "
+                             "at least 612.5. The last day (Days left: 30): takings 125, the Mafia's half 62.5, "
                              "services 7, visits 4."));
     EXPECT_TRUE(chartSummary({day(30, 600, 0, 0, 1), day(29, -40, 0, 40, 0), day(28, 10, 0, 40, 0)})
                     .startsWith(QStringLiteral("3 days in the book. Money after the first day 600, after the last 10, "

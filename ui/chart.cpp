@@ -105,7 +105,7 @@ QString chartSummary(const QList<DayRow>& rows)
     const QString days = rows.size() == 1 ? QStringLiteral("1 day") : num(double(rows.size())) + QStringLiteral(" days");
     return QStringLiteral("%1 in the book. Money after the first day %2, after the last %3, at most %4, at least %5. ")
                .arg(days, num(rows.first().money), num(last.money), num(most), num(least))
-           + QStringLiteral("The last day, %1 days left: takings %2, the Mafia's half %3, services %4, visits %5.")
+           + QStringLiteral("The last day (Days left: %1): takings %2, the Mafia's half %3, services %4, visits %5.")
                  .arg(num(last.daysLeft), num(last.takings), num(last.mafia), num(last.services), num(last.visits));
 }
 
@@ -129,16 +129,20 @@ double onPixel(double v, double ratio)
     return std::round(v * ratio) / ratio;
 }
 
+// The height of a value on one of the chart's axes.
+double heightOf(const ChartPlan& plan, const ChartAxis& axis, double v)
+{
+    return plan.plot.bottom() - (v - axis.low) / (axis.high - axis.low) * plan.plot.height();
+}
+
 double moneyY(const ChartPlan& plan, double v)
 {
-    const ChartAxis& a = plan.scale.money;
-    return plan.plot.bottom() - (v - a.low) / (a.high - a.low) * plan.plot.height();
+    return heightOf(plan, plan.scale.money, v);
 }
 
 double visitsY(const ChartPlan& plan, double v)
 {
-    const ChartAxis& a = plan.scale.visits;
-    return plan.plot.bottom() - (v - a.low) / (a.high - a.low) * plan.plot.height();
+    return heightOf(plan, plan.scale.visits, v);
 }
 
 double dayX(const ChartPlan& plan, qsizetype day)
