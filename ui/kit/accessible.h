@@ -17,8 +17,8 @@
 
 class QWidget;
 
-// Installs the kit's accessibility, once; every control made before or after
-// is told this way from then on.
+// Installs the kit's accessibility, once, before the first window is made;
+// every control is told this way from then on.
 void installAccessibleControls();
 
 // The role a screen reader announces `widget` with, where Qt cannot tell it.
