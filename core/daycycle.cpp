@@ -2,6 +2,7 @@
 // The day cycle: "Begin Day", the daily account, the new dawn, the end of the
 // regular days and the police razzia.
 #include "core/account.h"
+#include "core/daybook.h"
 #include "core/gamestate.h"
 #include "core/launcher.h"
 #include "core/numbers.h"
@@ -36,22 +37,35 @@ void TForm2::Button1Click()
         return;
     }
 
-    serveCustomers();
+    // The day's row of the day book, filled in as the day goes on.
+    DayRow day;
+    day.daysLeft = game.daysLeft;
+    const double soldBefore = game.gramsSoldTotal;
+    day.visits = serveCustomers();
+    day.takings = game.dayIncome;
+    day.mafia = game.dayIncome / 2;
+    day.services = game.serviceCost;
     dailyAccount();
     addGuestsLine();
     game.dayIncome = 0;
     game.timerHold = 1;
     gotspecial();
     game.timerHold = 0;
+    // The day is over: the money as the new dawn writes it into the history.
+    day.money = game.money;
+    day.grams = game.gramsSoldTotal - soldBefore;
+    day.reputation = game.reputation;
+    bookDay(day);
     newdawn();
     captionchanger();
     playVideo();
 }
 
 // The day's groups, one after another in the shop; the main window steps
-// aside for each visit.
-void TForm2::serveCustomers()
+// aside for each visit. Returns how many visits the shop had.
+int TForm2::serveCustomers()
 {
+    int shown = 0;
     game.customersTotal += game.customersToday;
     if (game.customersToday > 0) {
         // This loop keeps its own counter: a routine it calls (filling the
@@ -63,6 +77,7 @@ void TForm2::serveCustomers()
             hide();
             showmodal(Form7);
             show();
+            ++shown;
         }
     } else if (game.daysLeft == 30) {
         // Nobody came on the first day: one group is granted anyway. It adds
@@ -74,6 +89,7 @@ void TForm2::serveCustomers()
         Form7->hintTicks = 0;
         showmodal(Form7);
         show();
+        shown = 1;
     }
 
     if (game.daysLeft != 30 && game.customersToday < 1) {
@@ -81,6 +97,7 @@ void TForm2::serveCustomers()
         autocentre();
         showmessage(QStringLiteral("Nobody came to your shop"));
     }
+    return shown;
 }
 
 // The daily account: half the takings go to the Mafia, the rising tax and the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: the full reset of state, catalogue and windows, and the settings file.
+#include "core/daybook.h"
 #include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "core/launcher.h"
@@ -162,6 +163,7 @@ void TForm1::restarter()
     // sets one up.
     Q_ASSERT(Form2 && Form43);
     freshRecord();
+    clearDayBook();
     freshWindows();
     // The new game's luck: the catalogue, the crop, the first prices and the
     // first new dawn.

@@ -13,13 +13,16 @@
 #include "shop/wardrobe.h"
 #include "supply/growwindow.h"
 #include "ui/bonus.h"
+#include "ui/chart.h"
 #include "ui/forms.h"
 #include "ui/help.h"
 #include "ui/history.h"
 #include "ui/idlewindows.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/style.h"
 #include "ui/mainwindow.h"
 #include "ui/presentation.h"
+#include "ui/screenreader.h"
 #include <QApplication>
 #include <QPointer>
 
@@ -42,6 +45,7 @@ void createLauncher()
     // during a shop visit the main window is hidden and only the shop is up.
     QApplication::setQuitOnLastWindowClosed(false);
     applyGameStyle();
+    installAccessibleControls();
     Form1 = new TForm1;
 }
 
@@ -62,6 +66,7 @@ void createTheRest()
     Form33 = new TForm33; Form34 = new TForm34; Form35 = new TForm35; Form36 = new TForm36;
     Form37 = new TForm37; Form38 = new TForm38; Form39 = new TForm39; Form40 = new TForm40;
     Form41 = new TForm41; Form42 = new TForm42; Form43 = new TForm43;
+    nameControlsForScreenReaders();
     Form1->windowsReady();
 }
 
@@ -95,6 +100,7 @@ void deleteInReverse(Window*&... windows)
 
 void destroyWindows()
 {
+    destroyChartWindow();
     // The next createwindows() makes them all anew.
     deleteInReverse(Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13,
                     Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24, Form25,

@@ -68,8 +68,11 @@ void TForm2::Button10Click()
         showmodal(Form20);
     }
     Form13->hiloadin();
+    // The game's chart is on offer until its book is emptied by the new game.
+    Form13->chartButton->show();
     Form13->centreOnScreen();
     showmodal(Form13);
+    Form13->chartButton->hide();
 
     backToLauncher();
 }

@@ -5,6 +5,7 @@
 #include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "scores/scoreline.h"
+#include "ui/chart.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/platform.h"
@@ -141,7 +142,18 @@ TForm13::TForm13() : GameWindow(QStringLiteral("The highest scores on this CPU")
     grid->addWidget(ListBox1, 1, 1);
     grid->addWidget(ListBox2, 1, 2);
     grid->setRowStretch(2, 1); // beside the large picture "Whow." stands at the bottom
-    grid->addWidget(Button1, 3, 0, 1, 3, Qt::AlignHCenter);
+    // At the end of a game the chart of it is offered beside "Whow.".
+    chartButton = new QPushButton(QStringLiteral("Chart"));
+    chartButton->setMinimumWidth(100);
+    chartButton->setAutoDefault(false);
+    chartButton->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(chartButton);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 3, 0, 1, 3);
 
     // The large picture fills the right half from edge to edge.
     auto* row = new QHBoxLayout(this);
@@ -152,6 +164,7 @@ TForm13::TForm13() : GameWindow(QStringLiteral("The highest scores on this CPU")
     row->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
+    connect(chartButton, &QPushButton::clicked, this, [] { showChartModally(); });
 }
 
 void TForm13::setAutoSize(bool on)

@@ -40,6 +40,7 @@ public:
     ListBox* ListBox1;             // names, best first, second row blank
     ListBox* ListBox2;             // scores, best first, second row blank
     QPushButton* Button1;          // "Whow."
+    QPushButton* chartButton;      // "Chart", at the end of a game only (ui/chart.h)
 
     // The width of the left half: the title, the three lists and "Whow.".
     static constexpr int kNarrowWidth = 265;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day cycle: Begin Day, the daily account, the guests line and the razzia.
 #include "core/account.h"
+#include "core/daybook.h"
 #include "core/gamestate.h"
 #include "core/launcher.h"
 #include "core/numbers.h"
@@ -176,6 +177,30 @@ TEST_F(DayCycleTest, TrainingModeChargesNoRisingTaxAndHoldsTheDay)
     EXPECT_FALSE(account.join('\n').contains(QStringLiteral("rising")));
     EXPECT_EQ(game.daysLeft, 100000);
     EXPECT_EQ(game.money, 300);
+}
+
+// The day book keeps training days too, where the count stands still, and
+// only the days played: a new game's own new dawn writes no row.
+TEST_F(DayCycleTest, TheDayBookKeepsTrainingDaysAndANewGameEmptiesIt)
+{
+    EXPECT_TRUE(dayBook().isEmpty());
+    game.trainingMode = 1;
+    game.daysLeft = 100000;
+    game.money = 300;
+    for (int guests : {1, 0}) {
+        dayWith(guests);
+        Form2->Button1Click();
+    }
+    ASSERT_EQ(dayBook().size(), 2);
+    for (const DayRow& row : dayBook()) {
+        EXPECT_EQ(row.daysLeft, 100000);
+        EXPECT_EQ(row.money, 300);
+        EXPECT_EQ(row.takings, 0);
+    }
+    EXPECT_EQ(dayBook()[0].visits, 1);
+    EXPECT_EQ(dayBook()[1].visits, 0);
+    Form1->restarter();
+    EXPECT_TRUE(dayBook().isEmpty());
 }
 
 TEST_F(DayCycleTest, TheRazziaOddsRiseAfterTheLastDay)

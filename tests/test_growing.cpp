@@ -10,6 +10,7 @@
 #include "ui/forms.h"
 #include "ui/history.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/palette.h"
 #include "ui/mainwindow.h"
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -295,7 +296,7 @@ TEST_F(GrowTest, TheStatusShowsTheCropAndUnlocksTheHarvestAboveFortyNine)
         game.money = c.growth; // the main window is refreshed after the window
         script(Form5, [&] {
             EXPECT_EQ(Form5->Memo2->lines(), c.status);
-            EXPECT_EQ(Form5->statusColour(), c.harvest ? QColor(0x1e, 0x8c, 0x1e) : QColor(Qt::black));
+            EXPECT_EQ(Form5->statusColour(), c.harvest ? QColor(palette::kRipeGreen) : QColor(Qt::black));
             EXPECT_EQ(Form5->Button3->isEnabled(), c.harvest);
             Form5->Button2->click();
         });
@@ -856,7 +857,7 @@ TEST_F(GrowTest, TheOpenGrowWindowFollowsTheCrop)
     game.yieldPotential = 200;
     Form2->ProgressBar1->setValue(0);
     const QString quality = QString(22, QLatin1Char(' ')) + QStringLiteral("Nice Quality");
-    const QColor green(0x1e, 0x8c, 0x1e);
+    const QColor green(palette::kRipeGreen);
     script(Form5, [&] {
         EXPECT_EQ(Form5->Memo2->lines(), (QStringList{QStringLiteral("Grow Status: ca.114 gramms"), quality}));
         ticks(1); // 54

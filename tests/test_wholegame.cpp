@@ -3,6 +3,7 @@
 // books checked after every visit and every day, and every special of the
 // day met on the way.
 #include "core/account.h"
+#include "core/daybook.h"
 #include "core/gamestate.h"
 #include "core/launcher.h"
 #include "core/numbers.h"
@@ -48,6 +49,13 @@ std::array<double, 24> stocks()
 
 } // namespace
 
+void PrintTo(const DayRow& r, std::ostream* out)
+{
+    *out << "{day " << r.daysLeft << ", money " << r.money << ", takings " << r.takings << ", Mafia " << r.mafia
+         << ", services " << r.services << ", visits " << r.visits << ", grams " << r.grams << ", reputation "
+         << r.reputation << '}';
+}
+
 // A game: the clock time that seeds it, and how many overtime days the player risks.
 using GameSetting = std::pair<qint64, int>;
 
@@ -56,6 +64,7 @@ protected:
     // What happened today, as the player saw it.
     struct Day {
         double takings = 0;
+        double grams = 0;
         int visits = 0;
         bool razzia = false;
         QStringList account;
@@ -141,6 +150,7 @@ protected:
             expected[size_t(piece.kind)] -= piece.grams;
             EXPECT_EQ(game.gramsSoldTotal - soldBefore, grass.grams + piece.grams);
             today.takings += wantsGrass + wantsPiece;
+            today.grams += grass.grams + piece.grams;
         } else {
             EXPECT_EQ(game.gramsSoldTotal, soldBefore);
         }
@@ -413,6 +423,7 @@ protected:
     }
 
     bool playDays(int overtime);
+    QList<DayRow> books; // the day book as the player kept it
     void playGame(const GameSetting& setting);
 
     int harvests = 0;
@@ -477,6 +488,7 @@ bool WholeGameTest::playDays(int overtime)
         Form2->Button1->click(); // "Begin Day"
 
         if (today.razzia) {
+            EXPECT_TRUE(dayBook().isEmpty()); // a new game's book
             EXPECT_TRUE(today.account.isEmpty());
             EXPECT_EQ(game.money, 550);
             EXPECT_EQ(game.daysLeft, 30);
@@ -518,6 +530,11 @@ bool WholeGameTest::playDays(int overtime)
         EXPECT_EQ(StrainCatalogue[kHomegrown].qualityGrade, homegrownGrade); // and only a harvest changes its grade
         EXPECT_EQ(Form2->Edit5->text(), QStringLiteral(" ") + num(game.money));
 
+        // the day book has the day as the account and the shop had it
+        books << DayRow{days, game.money, today.takings, today.takings / 2, serviceCost, double(today.visits),
+                        today.grams, double(game.reputation)};
+        EXPECT_EQ(dayBook(), books) << "days left " << days;
+
         if (Form2->Button10->isEnabled()) {
             EXPECT_LT(game.daysLeft, 1);
             if (game.daysLeft <= -overtime)
@@ -533,6 +550,8 @@ void WholeGameTest::playGame(const GameSetting& setting)
 {
     fakes().msSinceMidnight = setting.first; // each clock time is another game
     Form1->restarter();
+    books.clear();
+    EXPECT_TRUE(dayBook().isEmpty());
     if (!playDays(setting.second))
         return; // busted: the game is over without a score
 
@@ -578,11 +597,13 @@ void WholeGameTest::playGame(const GameSetting& setting)
     EXPECT_EQ(game.daysLeft, 30);
     EXPECT_EQ(game.allowClose, 1);
     EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(dayBook().isEmpty());
 
     // A second game, played lazily into debt: below every listed score, no name entry.
     const QList<NamedScore> tableBefore = tableOnDisk();
     lazy = true;
     visitsServed = 0;
+    books.clear();
     ASSERT_TRUE(playDays(0));
     EXPECT_LT(game.money, 0);
     named = false;

@@ -14,6 +14,8 @@ elif [ "${1:-}" != play ]; then
     packages="$packages xvfb xauth xdotool imagemagick"
     # the real-window checks under a window manager (xprop tells when it is up)
     packages="$packages openbox x11-utils"
+    # the screen reader's check: a private D-Bus session, the accessibility bus, pyatspi
+    packages="$packages dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
     # fuzz targets (clang's libFuzzer; llvm-symbolizer for readable reports)
     packages="$packages clang libclang-rt-14-dev llvm"
     # install check: the menu entry, the AppStream data, the packages

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history.h"
+#include "ui/chart.h"
 #include "ui/kit/controls.h"
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 
 TForm8::TForm8() : GameWindow(QStringLiteral("History"))
@@ -33,7 +35,12 @@ TForm8::TForm8() : GameWindow(QStringLiteral("History"))
     summary->addWidget(new QLabel(QStringLiteral("Dope sold :")));
     summary->addWidget(Edit7);
     summary->addStretch(1);
+    chartButton = new QPushButton(QStringLiteral("Chart"));
+    chartButton->setMinimumWidth(100);
+    chartButton->setAutoDefault(false);
+    summary->addWidget(chartButton);
     grid->addLayout(summary, 2, 0, 1, 3);
+    connect(chartButton, &QPushButton::clicked, this, [] { showChartModally(); });
 }
 
 void TForm8::FormShow()

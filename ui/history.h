@@ -5,6 +5,7 @@
 
 class Field;
 class Memo;
+class QPushButton;
 
 class TForm8 : public GameWindow {
 public:
@@ -14,6 +15,7 @@ public:
     Memo* Memo3;   // "full time Grow History :"
     Field* Edit6;  // "Average Customers per day :"
     Field* Edit7;  // "Dope sold :"
+    QPushButton* chartButton; // "Chart": the day book drawn (ui/chart.h)
 
 protected:
     void FormShow() override;

@@ -3,6 +3,7 @@
 #include "core/gamefiles.h"
 #include "core/gamestate.h"
 #include "supply/service.h"
+#include "ui/chart.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/restingclock.h"
 #include "ui/kit/video.h"
@@ -76,6 +77,7 @@ void TForm2::makeMenu()
     QMenu* gameMenu = MainMenu1->addMenu(QStringLiteral("-> &Game"));
     Pause1 = gameMenu->addAction(QStringLiteral("&Pause"));
     HighScore1 = gameMenu->addAction(QStringLiteral("&HighScore"));
+    chartItem = gameMenu->addAction(QStringLiteral("&Chart"));
     PracticeJointContest1 = gameMenu->addAction(QStringLiteral("Practice &Joint Contest"));
     BonusBackgroundPicture1 = gameMenu->addAction(QStringLiteral("&Bonus Background Picture"));
     TrainingMode1 = gameMenu->addAction(QStringLiteral("&Training Mode"));
@@ -389,6 +391,7 @@ void TForm2::connectRules()
     connect(Restart1, &QAction::triggered, this, &TForm2::Restart1Click);
     connect(Quit1, &QAction::triggered, this, &TForm2::Quit1Click);
     connect(HighScore1, &QAction::triggered, this, &TForm2::HighScore1Click);
+    connect(chartItem, &QAction::triggered, this, [] { showChart(); });
     connect(Pause1, &QAction::triggered, this, &TForm2::Pause1Click);
     connect(PracticeJointContest1, &QAction::triggered, this, &TForm2::PracticeJointContest1Click);
     connect(BonusBackgroundPicture1, &QAction::triggered, this, &TForm2::BonusBackgroundPicture1Click);

@@ -32,7 +32,7 @@ public:
 
     // --- day cycle (core/daycycle.cpp)
     void Button1Click();      // "Begin Day"
-    void serveCustomers();
+    int serveCustomers();     // the visits the shop had
     void dailyAccount();
     void addGuestsLine();
     void newdawn();
@@ -126,6 +126,7 @@ public:
     QAction* Restart1;
     QAction* Quit1;
     QAction* HighScore1;
+    QAction* chartItem;           // "Chart": the day book drawn (ui/chart.h)
     QAction* Pause1;
     QAction* PracticeJointContest1;
     QAction* BonusBackgroundPicture1;

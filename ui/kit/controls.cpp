@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/controls.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/picture.h"
 #include <QCoreApplication>
@@ -34,11 +35,15 @@ void drawFocusFrame(QPainter& painter, const QWidget* widget)
 Picture::Picture(const QString& name_, QSize size, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setFixedSize(size);
+    if (parent) // a picture made without one has told nothing yet
+        renewAccessibleInterface(this);
 }
 
 Picture::Picture(const QString& name_, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (parent)
+        renewAccessibleInterface(this);
 }
 
 const QImage& Picture::image()
@@ -299,6 +304,9 @@ void Memo::makeField()
         apply(field);
     field->setFocusPolicy(focusPolicy());
     field->setGeometry(rect());
+    // A screen reader knows the text field by the memo's name and hint.
+    field->setAccessibleName(accessibleName());
+    field->setAccessibleDescription(accessibleDescription().isEmpty() ? toolTip() : accessibleDescription());
     // The keyboard goes to the field, at the memo's place in the Tab order
     // (set before the field stands in for the memo, which Qt would then skip).
     QWidget::setTabOrder(this, field);
@@ -447,6 +455,11 @@ void Field::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && onClick)
         onClick();
+}
+
+Label::Label(const QString& text, QWidget* parent) : Clickable<QLabel>(text, parent)
+{
+    renewAccessibleInterface(this);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

@@ -203,7 +203,7 @@ private:
 // A label; a click runs onClick.
 class Label : public Clickable<QLabel> {
 public:
-    explicit Label(const QString& text = QString(), QWidget* parent = nullptr) : Clickable<QLabel>(text, parent) {}
+    explicit Label(const QString& text = QString(), QWidget* parent = nullptr);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

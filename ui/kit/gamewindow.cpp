@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/gamewindow.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/platform.h"
 #include "ui/kit/xdisplay.h"
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -41,6 +44,15 @@ void keepModalWithinReach(QWindow* reached, bool activation)
     modal->raise();
     modal->activateWindow();
 }
+
+} // namespace
+
+namespace {
+
+// A memo of more lines than this is a log or a help text, not the window's message.
+constexpr qsizetype kShortMemo = 12;
+// What a screen reader reads out on opening a window goes no further than this.
+constexpr qsizetype kMostWords = 800;
 
 } // namespace
 
@@ -120,6 +132,11 @@ void GameWindow::setVisible(bool visible)
     // time as a window the player can use, not as a button in a task bar.
     if (visible && isHidden() && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (visible && firstShowing) {
+        const auto prepare = std::move(firstShowing);
+        firstShowing = nullptr;
+        prepare();
+    }
     QDialog::setVisible(visible);
 }
 
@@ -154,7 +171,43 @@ void GameWindow::showEvent(QShowEvent* event)
     // player left it the last time.
     if (QWidget* first = firstFocus())
         first->setFocus(Qt::OtherFocusReason);
+    // Opened, the window is announced with its caption and these words (a
+    // window may say more in FormShow).
+    setAccessibleDescription(shownWords());
     FormShow();
+}
+
+void GameWindow::beforeFirstShowing(std::function<void()> prepare)
+{
+    if (!firstShowing) {
+        firstShowing = std::move(prepare);
+        return;
+    }
+    firstShowing = [first = std::move(firstShowing), then = std::move(prepare)] {
+        first();
+        then();
+    };
+}
+
+QString GameWindow::shownWords() const
+{
+    QStringList words;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(this) || w->window() != this)
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+            if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+                text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        } else if (auto* memo = dynamic_cast<Memo*>(w); memo && memo->lines().size() <= kShortMemo) {
+            text = memo->lines().join(QLatin1Char(' '));
+        }
+        text = text.simplified();
+        if (!text.isEmpty())
+            words << text;
+    }
+    return words.join(QLatin1Char('\n')).left(kMostWords);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

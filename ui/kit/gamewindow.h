@@ -2,6 +2,7 @@
 // Base of all 43 game windows: a QDialog that closes the way the game expects.
 #pragma once
 #include <QDialog>
+#include <functional>
 
 class GameWindow : public QDialog {
 public:
@@ -22,6 +23,17 @@ public:
 
     // Whether the window may close now; the shop and the main window answer from game state.
     virtual bool FormCloseQuery() { return true; }
+
+    // Runs `prepare` once, just before the window is shown for the first time
+    // (after what was asked before it): what only a window on show needs (the
+    // names a screen reader gives its controls) costs nothing for a window the
+    // player never opens.
+    void beforeFirstShowing(std::function<void()> prepare);
+
+    // The window's words as a screen reader reads them out when it opens: the
+    // texts of its labels and of its short memos, as they stand now. A log or
+    // a help text (a long memo) is read when the player goes to it.
+    QString shownWords() const;
 
 protected:
     // Windows without a close box refuse the system's close and Escape alike:
@@ -57,4 +69,5 @@ private:
     QWidget* firstFocus();
 
     bool closeBox = true;
+    std::function<void()> firstShowing;
 };

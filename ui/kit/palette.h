@@ -3,7 +3,9 @@
 // colour a text or a panel of their own, the artwork generator and the
 // internet ranking's web page take them from here. (Plain numbers, so that the
 // ranking, which links no widget code, can use them too: QColor(kGold) is the
-// colour.)
+// colour.) Every text stands out from the ground it is written on by a
+// contrast of at least 4.5 : 1, a control that cannot be used as much as one
+// that can: the muted colours are muted in their hue, not in their contrast.
 #pragma once
 #include <QString>
 
@@ -19,29 +21,30 @@ constexpr unsigned kHeaderCream = 0xe9dcc0;    // the header row over the shop's
 constexpr unsigned kPaper = 0xf6ead2;          // text on wood
 constexpr unsigned kDimPaper = 0xc9b48d;       // text on wood that cannot be changed
 constexpr unsigned kLeaf = 0x3f7d2c;           // buttons, the chosen row
-constexpr unsigned kLeafLight = 0x4c9436;      // a button under the pointer
+constexpr unsigned kLeafLight = 0x438230;      // a button under the pointer
 constexpr unsigned kLeafDark = 0x2f6221;       // a pressed button, the chosen row with the keyboard
 constexpr unsigned kLeafEdge = 0x1f4a14;
 constexpr unsigned kBrightLeaf = 0x8fdc66;     // good news on dark ground: the high scores
 constexpr unsigned kFelt = 0x2f6b22;           // the first-time question
 constexpr unsigned kAccountGreen = 0x1e6b1e;   // the daily account
-constexpr unsigned kRipeGreen = 0x1e8c1e;      // a crop ready for harvest
+constexpr unsigned kRipeGreen = 0x1b7f1b;      // a crop ready for harvest
 constexpr unsigned kGrassText = 0x008000;      // the wardrobe's Grass view
 constexpr unsigned kPieceText = 0x800000;      // the wardrobe's Piece view
 constexpr unsigned kGold = 0xf2c14e;           // the keyboard's place, the contests' digits
 constexpr unsigned kNight = 0x1b223a;          // the contests' dark panels
 constexpr unsigned kMutedBase = 0xb9ab93;      // a disabled field or list
-constexpr unsigned kMutedInk = 0x6f604d;
-constexpr unsigned kMutedButton = 0x7b6a55;
-constexpr unsigned kMutedButtonText = 0xc9bba3;
+constexpr unsigned kMutedInk = 0x483e32;
+constexpr unsigned kMutedButton = 0x6a5b49;
+constexpr unsigned kMutedButtonText = 0xe6ddcc;
 constexpr unsigned kMutedButtonEdge = 0x5a4a38;
-constexpr unsigned kMutedPaper = 0xa8987c;
-constexpr unsigned kMutedChosen = 0x7f8a6e;
+constexpr unsigned kMutedPaper = 0xbcb09a;
+constexpr unsigned kMutedChosen = 0x57604b;
 constexpr unsigned kMutedChosenText = 0xe4dccb;
 constexpr unsigned kTab = 0xc9a26b;
-constexpr unsigned kMutedTab = 0x9c8464;
-constexpr unsigned kMutedTabText = 0x5e4e3c;
+constexpr unsigned kMutedTab = 0xab9474;
+constexpr unsigned kMutedTabText = 0x33291e;
 constexpr unsigned kWater = 0x3b8fd1;
+constexpr unsigned kMafia = 0x9b2a1e;          // the Mafia's half in the chart
 
 // A colour as a style sheet writes it: "#2b1d12".
 inline QString css(unsigned colour)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/platform.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/palette.h"
 #include <QApplication>
 #include <QPainter>
@@ -108,6 +109,11 @@ public:
         label->setAlignment(Qt::AlignCenter);
         ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setDefault(true);
+        // A screen reader announces the box as an alert: its caption and its text
+        // (the text as written, without the breaks place() may put into it).
+        setAccessibleRole(this, QAccessible::AlertMessage);
+        setAccessibleDescription(text);
+        label->setAccessibleName(text);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     }
 
