@@ -19,7 +19,9 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QBackingStore>
+#include <QAbstractNativeEventFilter>
 #include <QThread>
+#include <xcb/xcb.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h> // after Qt: it defines names Qt uses
 
@@ -49,6 +51,25 @@ QStringList captionOnTheDisplay(Display* display, WId window)
     }
     return found;
 }
+
+// Counts the property changes the display tells the game of, by property.
+class PropertyNews : public QAbstractNativeEventFilter {
+public:
+    explicit PropertyNews(WId window) : window(window) { qApp->installNativeEventFilter(this); }
+    ~PropertyNews() override { qApp->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* news = static_cast<const xcb_property_notify_event_t*>(message);
+            if (news->window == window)
+                heard[news->atom] += 1;
+        }
+        return false;
+    }
+    const WId window;
+    QHash<xcb_atom_t, int> heard;
+};
 
 } // namespace
 
@@ -108,6 +129,36 @@ TEST_F(RealWindowsPresentation, ANewCaptionIsOnTheDisplayAtOnceInBothItsProperti
                 QThread::msleep(10);
             EXPECT_EQ(captionOnTheDisplay(other, window->winId()), QStringList({caption, caption}));
         }
+    }
+    Form5->hide();
+    XCloseDisplay(other);
+}
+
+// The launcher's caption changes every second. The display does not tell the
+// game of its own caption (that news woke it twice a second for nothing),
+// while a change another program makes to the window still reaches it: the
+// desktop tells of a minimise that way.
+TEST_F(RealWindowsPresentation, TheGameIsNotToldOfItsOwnCaption)
+{
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    Form5->show();
+    spinFor(200);
+    PropertyNews news(Form5->winId());
+    const Atom names[] = {XA_WM_NAME, XInternAtom(other, "_NET_WM_NAME", False)};
+    const Atom probe = XInternAtom(other, "HERB_PROBE", False);
+    for (const QString& caption : {captionRow(1), QString(), QStringLiteral("  12:34:56 Late evening")}) {
+        SCOPED_TRACE(caption.toStdString());
+        showCaption(Form5, caption);
+        const long one = 1;
+        XChangeProperty(other, Window(Form5->winId()), probe, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&one), 1);
+        XSync(other, False);
+        ASSERT_TRUE(waitFor([&] { return news.heard.value(probe) > 0; }, "the other program's change"));
+        for (const Atom name : names)
+            EXPECT_EQ(news.heard.value(xcb_atom_t(name)), 0);
+        EXPECT_EQ(captionOnTheDisplay(other, Form5->winId()), QStringList({caption, caption}));
+        news.heard.clear();
     }
     Form5->hide();
     XCloseDisplay(other);

@@ -162,12 +162,19 @@ until_not() { # state [seconds]
 }
 
 # Waits until the player faces the state; the main window must stay in front
-# for a moment, since it shows between the day's windows too.
+# for a moment, since it shows between the day's windows too. The first-time
+# question, when it shows meanwhile, is answered "No, thanks.".
 until_is() { # state [seconds]
     deadline=$(($(date +%s) + ${2:-20}))
     steady=0
     while :; do
         now=$(facing)
+        if [ "$now" = question ] && [ "$1" != question ]; then
+            sleep 0.3
+            clickat 'Playin for the first time\?' 206 62
+            sleep 0.3
+            continue
+        fi
         if [ "$now" = "$1" ]; then
             steady=$((steady + 1))
             [ "$1" != main ] || [ $steady -ge 3 ] && return 0
@@ -500,9 +507,7 @@ playgame() { # full|quick
         MAINH=$HEIGHT
     fi
     timed 'Play -> the main window' MAIN
-    sleep 0.3
-    clickat 'Playin for the first time\?' 206 62    # "No, thanks."
-    until_is main
+    until_is main 30
     [ -z "${PLAYHOOK:-}" ] || $PLAYHOOK
     day=0
     while :; do

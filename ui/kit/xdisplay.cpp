@@ -72,27 +72,60 @@ protected:
     }
 };
 
+void keepCaptionEmpty(QWidget* window)
+{
+    static EmptyCaptionKeeper* keeper = new EmptyCaptionKeeper(qGuiApp);
+    window->installEventFilter(keeper); // once: installing it again changes nothing
+}
+
+// The events the game asked the display for on the window's native window:
+// read once for each native window (a question to the display waits for its
+// answer, a wake-up of its own).
+long heardEvents(Display* display, QWidget* window)
+{
+    const WId id = window->winId();
+    if (window->property("herbHeardFor").toULongLong() != id) {
+        XWindowAttributes attributes;
+        const long heard = XGetWindowAttributes(display, Window(id), &attributes) ? attributes.your_event_mask : 0;
+        window->setProperty("herbHeardFor", QVariant::fromValue<qulonglong>(id));
+        window->setProperty("herbHeard", QVariant::fromValue<qlonglong>(heard));
+    }
+    return long(window->property("herbHeard").toLongLong());
+}
+
 } // namespace
 
 void showCaption(QWidget* window, const QString& caption)
 {
     if (window->windowTitle() == caption)
         return;
-    window->setWindowTitle(caption);
     Display* display = xdisplay();
-    if (!display)
+    if (!display || !window->testAttribute(Qt::WA_WState_Created)) {
+        // No display, or no native window yet: it takes the caption when it is made.
+        window->setWindowTitle(caption);
+        if (display && caption.isEmpty())
+            keepCaptionEmpty(window);
         return;
-    if (caption.isEmpty()) {
-        static EmptyCaptionKeeper* keeper = new EmptyCaptionKeeper(qGuiApp);
-        window->installEventFilter(keeper); // once: installing it again changes nothing
     }
-    if (!window->testAttribute(Qt::WA_WState_Created))
-        return; // no native window yet: it takes the caption when it is made
-    if (caption.isEmpty())
+    // The display tells every client that asked for it of each change to the
+    // window's properties, the caption's two among them: the game would wake
+    // twice a change (the event's reader, then the game) to hear of its own
+    // caption. For the caption's requests the window does not ask, and asks
+    // again right after; the desktop's own changes to the window's state are
+    // heard as before, since they come before or after.
+    const Window target = Window(window->winId());
+    const long heard = heardEvents(display, window);
+    if (heard)
+        XSelectInput(display, target, heard & ~PropertyChangeMask);
+    window->setWindowTitle(caption);
+    if (caption.isEmpty()) {
+        keepCaptionEmpty(window);
         writeEmptyCaption(display, window);
+    }
+    if (heard)
+        XSelectInput(display, target, heard);
     // Qt sends one of the two properties at once and leaves the other waiting
-    // in Xlib's queue until its next request; the display's answer to the first
-    // would wake the game, only for it to send the second and wake again.
+    // in Xlib's queue until its next request: all of it goes now, together.
     XFlush(display);
 }
 
