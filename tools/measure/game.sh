@@ -148,7 +148,7 @@ timed() { # transition names
         sleep 0.05
     done
     eval "$(xdotool getwindowgeometry --shell "${got#* }" 2> /dev/null)" || { WIDTH=0; HEIGHT=0; }
-    echo "$1|${got% *}|${WIDTH}x$HEIGHT" >> "$WORK/answers"
+    echo "$1|${got% *}|${WIDTH}x$HEIGHT" >> "${ANSWERS:-$WORK/answers}"
 }
 
 # Waits until the player faces something else than the given state; sets now.
@@ -259,11 +259,11 @@ gone() { # id
 # the third, then "Begin Day"; or, once the days have run out, "Quit now!".
 morning() {
     day=$((day + 1))
+    [ -z "${HOOK:-}" ] || $HOOK "$day"
     if [ $day -gt 30 ] && quitready; then
         quitgame
         return
     fi
-    [ -z "${HOOK:-}" ] || $HOOK "$day"
     if [ "$STYLE" = full ]; then
         if [ $day -gt 1 ]; then
             mark
@@ -308,8 +308,16 @@ buyround() {
     settle
 }
 
-# The history, the grow window and the wardrobe, each opened and closed.
+# The history, the grow window, the wardrobe and the high-score table, each
+# opened and closed, $REPEAT times.
 lookaround() {
+    round=0
+    while [ $round -lt "${REPEAT:-1}" ]; do
+        round=$((round + 1))
+        lookonce
+    done
+}
+lookonce() {
     mark
     inmain $HISTORY
     beyond main
@@ -328,11 +336,27 @@ lookaround() {
     timed 'a stock total -> the wardrobe' '(Grass|Piece) in ya wardrobe'
     clickat '(Grass|Piece) in ya wardrobe' 325 316
     until_is main
+    xdotool key alt+g
+    sleep 0.3
+    mark
+    xdotool key h
+    beyond main
+    timed 'HighScore -> the high-score table' 'The highest scores on this CPU'
+    sleep 0.2
+    xdotool key Return
+    until_is main
 }
 
-# "Practice Joint Contest" from the game menu; the contest itself is played
-# by the day's loop.
+# "Practice Joint Contest" from the game menu, $REPEAT times; the contest
+# itself is played by the day's loop.
 practice() {
+    round=0
+    while [ $round -lt "${REPEAT:-1}" ]; do
+        round=$((round + 1))
+        practiceonce
+    done
+}
+practiceonce() {
     xdotool key alt+g
     sleep 0.3
     mark
@@ -446,7 +470,16 @@ daylong() {
         history) xdotool key Escape ;;
         grow) clickat "$(growwindow)" 384 443 ;;
         wardrobe) clickat '(Grass|Piece) in ya wardrobe' 325 316 ;;
-        entry | top100) fail "the game asks for a name; the high-score table should be out of reach" ;;
+        entry) once 'That was good\.' ctrl+a M e a s u r e d Return ;;
+        top100)
+            w=$(xdotool search --onlyvisible --name '^GHV2 INTERNET TOP 100$' | tail -1)
+            if [ "$w" != "$acted" ]; then
+                acted=$w
+                sleep 0.5
+                eval "$(xdotool getwindowgeometry --shell "$w")"
+                press $((X + WIDTH - 45)) $((Y + HEIGHT - 22))    # "Do not save"
+            fi
+            ;;
         esac
         kill -0 "$pid" 2> /dev/null || fail "the game ended"
         sleep 0.05
@@ -497,7 +530,34 @@ playgame() { # full|quick
     over=''
     contest=''
     after=''
+    playonce
+    [ -z "${PLAYHOOK:-}" ] || $PLAYHOOK
+    day=0
+    while :; do
+        morning
+        [ -z "$over" ] || return 0
+        daylong
+        [ "$now" != launcher ] || return 0
+    done
+}
+
+# Play and the first-time question, then "Restart" from the game menu back to
+# the launcher, $REPEAT times: the answer to Play is timed each time.
+replay() {
+    round=0
+    while [ $round -lt "${REPEAT:-1}" ]; do
+        round=$((round + 1))
+        playonce
+        xdotool key alt+g
+        sleep 0.3
+        xdotool key r
+    done
+}
+
+# From the launcher to the main window, the answer to Play timed.
+playonce() {
     until_is launcher 30
+    sleep 0.5
     mark
     xdotool key Return
     until_is question 30
@@ -508,12 +568,37 @@ playgame() { # full|quick
     fi
     timed 'Play -> the main window' MAIN
     until_is main 30
-    [ -z "${PLAYHOOK:-}" ] || $PLAYHOOK
-    day=0
-    while :; do
-        morning
-        [ -z "$over" ] || return 0
-        daylong
-        [ "$now" != launcher ] || return 0
+}
+
+# The yardstick: tools/plainwindow answering a click on its button with a
+# second plain window of the size given, $REPEAT times, each answer timed
+# (to $ANSWERS) and put away again with Return.
+plainanswers() { # program WIDTHxHEIGHT
+    FIRSTFRAME_LOG="$LOG" LD_PRELOAD="$WORK/firstframe.so" "$1" --answer "$2" > "$WORK/plain.log" 2>&1 &
+    pid=$!
+    deadline=$(($(date +%s) + 20))
+    until xdotool search --onlyvisible --name '^plain$' > /dev/null 2>&1; do
+        [ "$(date +%s)" -lt $deadline ] || fail "the plain window did not come"
+        sleep 0.1
     done
+    sleep 1
+    round=0
+    while [ $round -lt "${REPEAT:-1}" ]; do
+        round=$((round + 1))
+        w=$(xdotool search --onlyvisible --name '^plain$' | head -1)
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        mark
+        press $((X + WIDTH / 2)) $((Y + HEIGHT - 25))
+        timed "$2" 'plain answer'
+        sleep 0.2
+        xdotool key Return
+        deadline=$(($(date +%s) + 10))
+        while xdotool search --onlyvisible --name '^plain answer$' > /dev/null 2>&1; do
+            [ "$(date +%s)" -lt $deadline ] || fail "the plain answer stayed"
+            sleep 0.05
+        done
+        sleep 0.3
+    done
+    kill $pid
+    wait $pid 2> /dev/null || true
 }
