@@ -151,7 +151,9 @@ namespace {
 const QString kBackdrop = QStringLiteral("backdrop");
 }
 
-TForm24::TForm24() : GameWindow(QStringLiteral("GRASSHAVEN 2"))
+TForm24::TForm24()
+    : GameWindow(QStringLiteral("GRASSHAVEN 2")),
+      onTheDisplay([this] { return loadPicture(kBackdrop, devicePixelRatioF()); })
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Image1 = new Picture(kBackdrop);
@@ -199,7 +201,7 @@ void TForm24::handToDisplay()
     const QSize pixels = size() * devicePixelRatioF();
     if (winId() == handedWindow && pixels == handedSize)
         return;
-    if (!setDisplayBackground(this, loadPicture(kBackdrop, devicePixelRatioF()))) {
+    if (!onTheDisplay.showOn(this)) {
         setPictureOnDisplay(false); // Image1 paints it
         update();
         return;

@@ -3,6 +3,7 @@
 // backdrop and the first-time question.
 #pragma once
 #include "ui/kit/gamewindow.h"
+#include "ui/kit/xdisplay.h"
 
 class Picture;
 class QLabel;
@@ -68,6 +69,9 @@ public:
     // picture nor the screen's worth of pixels behind it. Where the display
     // cannot, Image1 paints it as any other picture.
     bool pictureOnDisplay() const { return onDisplay; }
+    // The picture as the display keeps it: scaled once for the screen, it
+    // stays with the display while the backdrop is away between games.
+    DisplayPicture onTheDisplay;
 
 protected:
     QPaintEngine* paintEngine() const override;
@@ -78,7 +82,7 @@ private:
     void handToDisplay();
     void setPictureOnDisplay(bool on);
     bool onDisplay = false;
-    WId handedWindow = 0; // the native window and size the display's picture fits
+    WId handedWindow = 0; // the native window and size the display's picture was put on
     QSize handedSize;
 };
 

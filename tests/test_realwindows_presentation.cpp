@@ -259,6 +259,21 @@ TEST_F(RealWindowsPresentation, TheDisplayKeepsTheBackdropsPicture)
                     "where the main window was, ");
     snap(QStringLiteral("backdrop-alone"));
     EXPECT_EQ(Form24->backingStore()->size().isValid(), !kept);
+    if (!kept)
+        return;
+
+    // Between games the backdrop is away and lets go of its native window; at
+    // the next Play a new one takes the picture the display kept, neither read
+    // nor scaled again (that took the game some 15 ms of every Play).
+    const int scalings = Form24->onTheDisplay.scalings();
+    EXPECT_GE(scalings, 1);
+    Form24->hide();
+    ASSERT_TRUE(waitFor([] { return !Form24->testAttribute(Qt::WA_WState_Created); }, "the backdrop to let go"));
+    Form24->showBackdrop();
+    ASSERT_TRUE(waitFor([] { return Form24->isVisible(); }, "the backdrop to come back"));
+    spinFor(300);
+    showsThePicture({{8, 8}, where.center(), {area.width() - 9, area.height() - 9}}, "shown again, ");
+    EXPECT_EQ(Form24->onTheDisplay.scalings(), scalings);
 }
 
 TEST_F(RealWindowsPresentation, TheBonusPictureBehindItsKey)

@@ -30,7 +30,7 @@ build=$here/build
 for b in herbhustle plainwindow herbtests; do
     [ -x "$build/$b" ] || { echo "measure: no $build/$b; run tools/build.sh first" >&2; exit 1; }
 done
-for tool in xvfb-run xdotool valgrind cc /usr/bin/time; do
+for tool in xvfb-run xdotool import valgrind cc /usr/bin/time; do
     command -v "$tool" > /dev/null || { echo "measure: needs $tool" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -48,6 +48,7 @@ cat > "$work/inner.sh" <<'INNER'
 set -eu
 export XDG_RUNTIME_DIR="$WORK/runtime"
 fail() { echo "measure: $*" >&2; exit 1; }
+hwm() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' /proc/$pid/status; }
 now() { date +%s%N; }
 
 # One start: prints "<ms to first frame> <peak kB>".
@@ -198,13 +199,52 @@ until shown '^Taxes\.\.\.$'; do
     fi
     sleep 0.4
 done
-sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' /proc/$pid/status > "$WORK/day.kb"
+hwm > "$WORK/day.kb"
 echo $refused > "$WORK/day.visits"
 kill $pid
 wait $pid 2> /dev/null || true
+
+# A player's clicks timed to the frames that answer them, and a whole game:
+# Play and "Restart" $TRIES times, then thirty days that buy and sell, with
+# the main window's own windows and the practice contest $TRIES times each
+# on the second and third day. The idle figures and the peak memory are read
+# in the main window on the mornings of the first, fourth and last day.
+. "$HERE/tools/measure/game.sh"
+LOG=$WORK/frames.log
+: > "$LOG"
+: > "$WORK/answers"
+: > "$WORK/plain.answers"
+mkdir "$WORK/whole"
+cp "$WORK/game/ghv.avi" "$WORK/game/dontdel.res" "$WORK/whole/"
+cd "$WORK/whole"
+FIRSTFRAME_LOG="$LOG" LD_PRELOAD="$WORK/firstframe.so" "$GAME" > "$WORK/whole.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2> /dev/null || true' EXIT
+sleep 9                                  # "PLAY" is enabled from the eighth second
+morningfigures() { # day
+    case $1 in
+    1 | 4 | 31)
+        sleep 3
+        idle $pid "$GAME_IDLE" > "$WORK/idle.day$1"
+        hwm > "$WORK/mem.day$1"
+        ;;
+    11) hwm > "$WORK/mem.day$1" ;;
+    esac
+}
+REPEAT=$TRIES replay
+HOOK=morningfigures REPEAT=$TRIES playgame full
+for day in 1 4 11 31; do
+    [ -s "$WORK/mem.day$day" ] || fail "the whole game gave no figures for the morning of day $day"
+done
+kill $pid
+wait $pid 2> /dev/null || true
+# The plain window answers at each size that the game's answers had.
+for size in $(cut -d'|' -f3 "$WORK/answers" | sort -u); do
+    REPEAT=$TRIES ANSWERS=$WORK/plain.answers plainanswers "$PLAIN" "$size"
+done
 INNER
 chmod +x "$work/inner.sh"
-WORK=$work PAIRS=$pairs IDLE=${HERB_IDLE_SECONDS:-60} IDLE_PAIRS=${HERB_IDLE_PAIRS:-5} \
+HERE=$here WORK=$work PAIRS=$pairs TRIES=${HERB_TRIES:-15} GAME_IDLE=${HERB_GAME_IDLE_SECONDS:-30} IDLE=${HERB_IDLE_SECONDS:-60} IDLE_PAIRS=${HERB_IDLE_PAIRS:-5} \
     LAUNCHER_IDLE=${HERB_LAUNCHER_IDLE_SECONDS:-20} GAME=$build/herbhustle PLAIN=$build/plainwindow \
     xvfb-run -a -s "-screen 0 1280x800x24" "$work/inner.sh"
 
@@ -259,3 +299,42 @@ row "idle wake-ups, shop window" "$(rate "$sw")" "" "" "<= 3/s"
 row "idle CPU, launcher ($(wc -l < "$work/idle.pairs") pairs)" "$(lcpu 2)" "$(lcpu 4)" "$(lratio 2 4)" "<= 0.3 %"
 row "idle CPU, main window / shop window" "$(cpu "$mc") / $(cpu "$sc")" "" "" "<= 0.3 %"
 row "clean build with tests, 2 cores" "$((build_s / 60)) min $((build_s % 60)) s" "" "" "<= 2 min"
+
+# After three business days and after a whole game: the main window's idle
+# figures against those of the morning right after Play, and the peak memory
+# against the plain window's.
+game_idle=${HERB_GAME_IDLE_SECONDS:-30}
+grate() { awk -v s="$game_idle" '{printf "%.2f/s", $1 / s}' "$work/idle.day$1"; }
+gcpu() { awk -v s="$game_idle" '{printf "%.2f %%", 100 * $2 / 1e9 / s}' "$work/idle.day$1"; }
+gdiff() { awk -v s="$game_idle" 'NR == FNR {a = $1; next} {printf "%+.2f/s", (a - $1) / s}' \
+    "$work/idle.day$1" "$work/idle.day1"; }
+mem() { cat "$work/mem.day$1"; }
+mratio() { awk -v a="$(mem "$1")" -v b="$pkb" 'BEGIN {printf "%.2fx", a / b}'; }
+row "idle wake-ups, main window, right after Play" "$(grate 1)" "" "" "<= 1/s"
+row "idle wake-ups, main window, after 3 days" "$(grate 4)" "" "$(gdiff 4)" "<= 1/s, +-0.1/s"
+row "idle wake-ups, main window, after 30 days" "$(grate 31)" "" "$(gdiff 31)" "<= 1/s, +-0.1/s"
+row "idle CPU, main window, Play / 3 days / 30 days" "$(gcpu 1) / $(gcpu 4) / $(gcpu 31)" "" "" ""
+row "peak memory after 3 days" "$(mem 4) kB" "$pkb kB" "$(mratio 4)" "<= 1.2x"
+row "peak memory after 30 days" "$(mem 31) kB" "$pkb kB" "$(mratio 31)" ""
+row "peak memory, day 10 to day 30" "$(($(mem 31) - $(mem 11))) kB" "" "" "<= 1024 kB"
+
+# Each transition: its tries, the median of the game's answers, the plain
+# window's median at the size that answered most often, and their ratio.
+printf '\n%-62s %5s %9s %9s %9s %7s  %s\n' "click -> the window that answers" tries game plain size ratio goal
+awk -F'|' '
+    NR == FNR { plain[$1] = plain[$1] " " $2; next }
+    !($1 in tries) { order[++n] = $1 }
+    { tries[$1]++; times[$1] = times[$1] " " $2; sizes[$1 SUBSEP $3]++ }
+    function median(list,   v, k, i, j, t) {
+        k = split(list, v, " ")
+        for (i = 2; i <= k; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        return k % 2 ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2
+    }
+    END {
+        for (i = 1; i <= n; i++) {
+            name = order[i]; best = ""; most = 0
+            for (key in sizes) { split(key, p, SUBSEP); if (p[1] == name && sizes[key] > most) { most = sizes[key]; best = p[2] } }
+            g = median(times[name]); q = median(plain[best])
+            printf "%-62s %5d %6.1f ms %6.1f ms %9s %6.2fx  <= 1.5x, <= 16 ms\n", name, tries[name], g, q, best, g / q
+        }
+    }' "$work/plain.answers" "$work/answers"

@@ -93,6 +93,34 @@ long heardEvents(Display* display, QWidget* window)
     return long(window->property("herbHeard").toLongLong());
 }
 
+// The picture scaled into a new pixmap of the display a strip at a time: the
+// game never holds the whole window's pixels.
+Pixmap scaledOnDisplay(Display* display, Window target, Visual* visual, QSize size, const QImage& picture)
+{
+    const int width = size.width(), height = size.height();
+    const Pixmap pixmap = XCreatePixmap(display, target, unsigned(width), unsigned(height), 24);
+    const GC gc = XCreateGC(display, pixmap, 0, nullptr);
+    constexpr int kStripRows = 32;
+    QImage strip(width, kStripRows, QImage::Format_RGB32);
+    for (int top = 0; top < height; top += kStripRows) {
+        const int rows = std::min(kStripRows, height - top);
+        {
+            QPainter painter(&strip);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(0, -top, width, height), picture);
+        }
+        XImage* image = XCreateImage(display, visual, 24, ZPixmap, 0, reinterpret_cast<char*>(strip.bits()),
+                                     unsigned(width), unsigned(rows), 32, int(strip.bytesPerLine()));
+        if (!image)
+            break;
+        XPutImage(display, pixmap, gc, image, 0, 0, 0, top, unsigned(width), unsigned(rows));
+        image->data = nullptr; // the strip's own; XDestroyImage would free it
+        XDestroyImage(image);
+    }
+    XFreeGC(display, gc);
+    return pixmap;
+}
+
 } // namespace
 
 void showCaption(QWidget* window, const QString& caption)
@@ -138,45 +166,35 @@ bool displayKeepsPictures()
     return likeRGB32(display, DefaultVisual(display, screen), DefaultDepth(display, screen));
 }
 
-bool setDisplayBackground(QWidget* window, const QImage& picture)
+DisplayPicture::~DisplayPicture()
+{
+    if (Display* display = xdisplay(); display && pixmap)
+        XFreePixmap(display, Pixmap(pixmap));
+}
+
+bool DisplayPicture::showOn(QWidget* window)
 {
     Display* display = xdisplay();
-    if (!display || picture.isNull() || !window->testAttribute(Qt::WA_WState_Created))
+    if (!display || !window->testAttribute(Qt::WA_WState_Created))
         return false;
     const Window target = Window(window->winId());
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, target, &attributes) || !likeRGB32(display, attributes.visual, attributes.depth))
         return false;
-    const int width = attributes.width, height = attributes.height;
-    if (width <= 0 || height <= 0)
+    const QSize wanted(attributes.width, attributes.height);
+    if (wanted.isEmpty())
         return false;
-
-    // The picture is scaled a strip at a time straight into the display's
-    // pixmap: the game never holds the whole window's pixels.
-    const Pixmap pixmap = XCreatePixmap(display, target, unsigned(width), unsigned(height), 24);
-    const GC gc = XCreateGC(display, pixmap, 0, nullptr);
-    constexpr int kStripRows = 32;
-    QImage strip(width, kStripRows, QImage::Format_RGB32);
-    for (int top = 0; top < height; top += kStripRows) {
-        const int rows = std::min(kStripRows, height - top);
-        {
-            QPainter painter(&strip);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(0, -top, width, height), picture);
-        }
-        XImage* image = XCreateImage(display, attributes.visual, 24, ZPixmap, 0,
-                                     reinterpret_cast<char*>(strip.bits()), unsigned(width), unsigned(rows), 32,
-                                     int(strip.bytesPerLine()));
-        if (!image)
-            break;
-        XPutImage(display, pixmap, gc, image, 0, 0, 0, top, unsigned(width), unsigned(rows));
-        image->data = nullptr; // the strip's own; XDestroyImage would free it
-        XDestroyImage(image);
+    if (!pixmap || wanted != size) {
+        const QImage image = picture();
+        if (image.isNull())
+            return false;
+        if (pixmap)
+            XFreePixmap(display, Pixmap(pixmap));
+        pixmap = scaledOnDisplay(display, target, attributes.visual, wanted, image);
+        size = wanted;
+        scaled += 1;
     }
-    XFreeGC(display, gc);
-    // The window keeps the pixmap for as long as it needs it.
-    XSetWindowBackgroundPixmap(display, target, pixmap);
-    XFreePixmap(display, pixmap);
+    XSetWindowBackgroundPixmap(display, target, Pixmap(pixmap));
     XClearWindow(display, target);
     XFlush(display);
     return true;

@@ -3,6 +3,7 @@
 // (another platform, the tests' offscreen one) each falls back to plain Qt.
 #pragma once
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -19,12 +20,31 @@ void showCaption(QWidget* window, const QString& caption);
 // colour with 32 bits a pixel, in the order a QImage holds them.
 bool displayKeepsPictures();
 
-// Hands `picture`, scaled to the whole window, to the display as the window's
-// background. The display paints it itself wherever the window comes into
+// A picture the display keeps for a window as its background, scaled to the
+// whole window. The display paints it itself wherever the window comes into
 // view, and the game holds neither the picture nor the window's pixels. The
-// window must be shown; false (and nothing changed) where the display cannot
-// take it.
-bool setDisplayBackground(QWidget* window, const QImage& picture);
+// display keeps the scaled picture while the window is away: a native window
+// made anew at the same size takes it at once, without the picture being
+// read or scaled again.
+class DisplayPicture {
+public:
+    explicit DisplayPicture(std::function<QImage()> picture) : picture(std::move(picture)) {}
+    ~DisplayPicture();
+    DisplayPicture(const DisplayPicture&) = delete;
+    DisplayPicture& operator=(const DisplayPicture&) = delete;
+
+    // Puts the picture behind the window, which must be shown; false (and
+    // nothing changed) where the display cannot take it.
+    bool showOn(QWidget* window);
+    // How often the picture was scaled for the display: once for each new size.
+    int scalings() const { return scaled; }
+
+private:
+    std::function<QImage()> picture;
+    unsigned long pixmap = 0; // the display's, at `size`
+    QSize size;
+    int scaled = 0;
+};
 
 // Calls `reached` whenever the player reaches for one of the program's
 // windows on an X display: a click or a key in it, even where Qt ignores them
