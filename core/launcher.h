@@ -3,12 +3,16 @@
 // backdrop and the first-time question.
 #pragma once
 #include "ui/kit/gamewindow.h"
+#include "ui/kit/picture.h"
 
 class Picture;
 class QLabel;
 class QPushButton;
 class QTimer;
 class RestingClock;
+
+// The launcher's first picture, decoded at build time from its JPEG.
+extern const DecodedPicture decodedLauncher1;
 
 class TForm1 : public GameWindow {
 public:
