@@ -20,6 +20,9 @@
 TForm1::TForm1() : GameWindow(QStringLiteral("tGHV"))
 {
     setObjectName(QStringLiteral("launcher"));
+    // The first frame shows its first picture straight from the program,
+    // with nothing to decode before it.
+    keepDecodedPicture(QStringLiteral("launcher1"), decodedLauncher1);
     Image1 = new Picture(QStringLiteral("launcher1"), QSize(400, 280));
     Image2 = new Picture(QStringLiteral("launcher2"), QSize(400, 280));
     Image2->hide();

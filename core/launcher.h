@@ -3,6 +3,7 @@
 // backdrop and the first-time question.
 #pragma once
 #include "ui/kit/gamewindow.h"
+#include "ui/kit/picture.h"
 #include "ui/kit/xdisplay.h"
 
 class Picture;
@@ -10,6 +11,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class RestingClock;
+
+// The launcher's first picture, decoded at build time from its JPEG.
+extern const DecodedPicture decodedLauncher1;
 
 class TForm1 : public GameWindow {
 public:

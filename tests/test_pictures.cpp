@@ -3,11 +3,19 @@
 // and doubled for screens with twice the pixels, and each window takes the one
 // that fits its screen. The CTest entry hidpi_at_2x runs these tests again
 // with QT_SCALE_FACTOR=2.
+#include "core/launcher.h"
+#include "ui/forms.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/jpeg.h"
 #include "ui/kit/picture.h"
 #include <QLabel>
 #include <QApplication>
 #include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,4 +117,77 @@ TEST(Pictures, ALargePictureWithNothingOverItIsDecodedAgainForEachPainting)
         EXPECT_EQ(picture->holdsDecoded(), c.kept);
         EXPECT_EQ(window.grab().toImage(), painted);
     }
+}
+
+// The launcher's first picture, the one its first frame shows, is built into
+// the program decoded: the launcher shows it from there without decoding, and
+// it is exactly the picture its JPEG decodes to.
+TEST(Pictures, TheLaunchersFirstPictureShowsDecodedAsItsJpegDecodes)
+{
+    ASSERT_TRUE(Form1);
+    ASSERT_TRUE(isKeptDecoded(QStringLiteral("launcher1")));
+    QFile jpeg(QStringLiteral(":/assets/launcher1.jpg"));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    const QImage decoded = decodeJpeg(jpeg.readAll());
+    const QImage kept = loadPicture(QStringLiteral("launcher1"));
+    EXPECT_EQ(kept.constBits(), decodedLauncher1.pixels); // shown from where it lies, not decoded
+    EXPECT_EQ(kept, decoded);
+    // The launcher paints the same as from the decoded JPEG, again and again
+    // (the kept picture's pages are let go after each painting).
+    const QImage painted = Form1->Image1->grab().toImage();
+    EXPECT_EQ(painted, Form1->Image1->grab().toImage());
+    QPixmap expected(400, 280);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(expected.rect(), decoded);
+    }
+    if (qApp->devicePixelRatio() == 1) {
+        EXPECT_EQ(painted, expected.toImage().convertToFormat(painted.format()));
+    }
+}
+
+// A picture kept decoded is taken at its word only where its measures fit its
+// bytes; one that does not is refused, and its name decodes as before. A kept
+// picture outside the program's read-only data stays whole when the images
+// showing it go.
+TEST(Pictures, APictureKeptDecodedIsTakenOnlyWhenItsMeasuresFitItsBytes)
+{
+    // Lives to the end of the program: once kept, a picture stays kept.
+    static std::vector<uchar> pixels(200 * 3 * 600 + 16, 0x5a);
+    uchar* aligned = pixels.data() + (16 - quintptr(pixels.data()) % 16) % 16;
+    const qsizetype room = qsizetype(pixels.size()) - (aligned - pixels.data());
+    const struct {
+        const char* what;
+        DecodedPicture picture;
+    } refused[] = {
+        {"no pixels", {200, 600, 600, nullptr, room}},
+        {"no width", {0, 600, 600, aligned, room}},
+        {"no height", {200, 0, 600, aligned, room}},
+        {"lines too short", {200, 600, 597, aligned, room}},
+        {"lines not a multiple of four", {200, 600, 602, aligned, room}},
+        {"pixels not on a four-byte boundary", {200, 600, 600, aligned + 1, room - 1}},
+        {"fewer bytes than lines", {200, 600, 600, aligned, 600 * 600 - 1}},
+        {"far too many pixels", {1 << 20, 1 << 20, 3 << 20, aligned, room}},
+    };
+    const QString refusedName = QStringLiteral("refused picture");
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(keepDecodedPicture(refusedName, c.picture));
+        EXPECT_FALSE(isKeptDecoded(refusedName));
+        EXPECT_TRUE(loadPicture(refusedName).isNull());
+    }
+    EXPECT_FALSE(keepDecodedPicture(QStringLiteral("logo0"), refused[0].picture));
+    EXPECT_FALSE(loadPicture(QStringLiteral("logo0")).isNull()); // its JPEG, as before
+
+    const QString name = QStringLiteral("kept on the heap");
+    ASSERT_TRUE(keepDecodedPicture(name, {200, 600, 600, aligned, room}));
+    {
+        const QImage kept = loadPicture(name);
+        EXPECT_EQ(kept.constBits(), aligned);
+        EXPECT_EQ(kept.size(), QSize(200, 600));
+        EXPECT_EQ(kept.pixelColor(100, 300), QColor(0x5a, 0x5a, 0x5a));
+    }
+    // The heap's pages were not let go: letting them go would have zeroed them.
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), uchar(0x5a)), qsizetype(pixels.size()));
 }

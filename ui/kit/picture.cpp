@@ -4,8 +4,11 @@
 #include "ui/kit/jpeg.h"
 #include <QDirIterator>
 #include <QResource>
+#include <QHash>
 #include <algorithm>
+#include <deque>
 #ifdef Q_OS_LINUX
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -66,14 +69,106 @@ QImage decodeAsset(const QString& file)
     return image;
 }
 
+// The pictures kept decoded, by name. Each one is recorded once and stays
+// where it is to the end: an image that shows it names its record to let its
+// pages go when the image goes.
+QHash<QString, const DecodedPicture*>& keptPictures()
+{
+    static QHash<QString, const DecodedPicture*> kept;
+    return kept;
+}
+
+#ifdef Q_OS_LINUX
+// Whether the bytes lie in a read-only part of the program or of a library
+// loaded from a file: pages there that are let go come back as they were.
+// Anywhere else (the heap, writable data) letting them go would lose them.
+bool inReadOnlyFile(quintptr from, quintptr to)
+{
+    struct Range {
+        quintptr from, to;
+        bool inside = false;
+    } range{from, to};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* r = static_cast<Range*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const quintptr start = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W) && r->from >= start
+                    && r->to <= start + segment.p_filesz)
+                    r->inside = true;
+            }
+            return r->inside ? 1 : 0;
+        },
+        &range);
+    return range.inside;
+}
+#endif
+
+// Lets the pages of a kept picture go from memory once no image shows it any
+// more: like the stored JPEGs, they are clean pages of the program file.
+void forgetKeptPixels(void* info)
+{
+#ifdef Q_OS_LINUX
+    const auto* picture = static_cast<const DecodedPicture*>(info);
+    if (!inReadOnlyFile(quintptr(picture->pixels), quintptr(picture->pixels) + quintptr(picture->size)))
+        return;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (quintptr(picture->pixels) + page - 1) & ~(page - 1);
+    const quintptr to = (quintptr(picture->pixels) + quintptr(picture->size)) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+    Q_UNUSED(info);
+#endif
+}
+
+QImage picture(const QString& file)
+{
+    const DecodedPicture* kept = keptPictures().value(file);
+    if (!kept)
+        return decodeAsset(file);
+    // Read-only pixels: whoever would paint on the image gets a copy.
+    return QImage(kept->pixels, kept->width, kept->height, kept->bytesPerLine, QImage::Format_RGB888,
+                  forgetKeptPixels, const_cast<DecodedPicture*>(kept));
+}
+
+bool fits(const DecodedPicture& picture)
+{
+    return picture.pixels && picture.width > 0 && picture.height > 0
+        && qint64(picture.width) * picture.height <= kMaxJpegPixels
+        && qint64(picture.bytesPerLine) >= qint64(picture.width) * 3 && picture.bytesPerLine % 4 == 0
+        && quintptr(picture.pixels) % 4 == 0 && picture.size >= qsizetype(picture.bytesPerLine) * picture.height;
+}
+
 } // namespace
+
+bool keepDecodedPicture(const QString& name, const DecodedPicture& picture)
+{
+    if (!fits(picture))
+        return false;
+    const DecodedPicture* before = keptPictures().value(name);
+    if (before && before->pixels == picture.pixels && before->size == picture.size && before->width == picture.width
+        && before->height == picture.height && before->bytesPerLine == picture.bytesPerLine)
+        return true;
+    // Never freed: an image made from the one before may still name it.
+    static std::deque<DecodedPicture> records;
+    records.push_back(picture);
+    keptPictures().insert(name, &records.back());
+    return true;
+}
+
+bool isKeptDecoded(const QString& name)
+{
+    return keptPictures().contains(name);
+}
 
 QImage loadPicture(const QString& name, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1) {
-        QImage sharp = decodeAsset(name + QStringLiteral("@2x"));
+        QImage sharp = picture(name + QStringLiteral("@2x"));
         if (!sharp.isNull())
             return sharp;
     }
-    return decodeAsset(name);
+    return picture(name);
 }
