@@ -45,7 +45,7 @@ facing() {
     for pair in 'box:HerbHustle' 'question:Playin for the first time\?' 'razzia:Oh,Oh\.' 'intro:Form41' \
         'joint:Joint Building Contest' 'high:Are you high' 'fire:Firestarter Contest' 'gamble:Gamble' \
         'sheep:You got Sheep' 'surprise:Surprise, Surprise' 'accident:Time Accident\..*' \
-        'entry:That was good\.' 'top100:GHV2 INTERNET TOP 100' 'table:The highest scores on this CPU' \
+        'top100:GHV2 INTERNET TOP 100' 'entry:That was good\.' 'table:The highest scores on this CPU' \
         'account:Taxes\.\.\.' 'shop:Shop open!' 'history:History' 'wardrobe:(Grass|Piece) in ya wardrobe' \
         'launcher:tGHV|  [0-9]+:[0-9]+:[0-9]+.*'; do
         if echo "$screen" | cut -d' ' -f4- | grep -Eq "^(${pair#*:})\$"; then
@@ -222,6 +222,19 @@ SELL='281 404'
 SORRY='281 440'
 
 inmain() { clickat "$(mainwindow)" "$1" "$2"; }
+
+# Opens the game menu and marks the moment before its item is chosen by its
+# key. A click on the menu bar's empty end first gives the main window the
+# keyboard: without a desktop it does not get it back by itself when a
+# window in front of it goes away.
+gamemenu() { # key
+    inmain 600 8
+    sleep 0.2
+    xdotool key alt+g
+    sleep 0.3
+    mark
+    xdotool key "$1"
+}
 inshop() { clickat 'Shop open!' "$1" "$2"; }
 
 # Whether "Quit now!" is enabled: its face is green then, grey before.
@@ -336,10 +349,7 @@ lookonce() {
     timed 'a stock total -> the wardrobe' '(Grass|Piece) in ya wardrobe'
     clickat '(Grass|Piece) in ya wardrobe' 325 316
     until_is main
-    xdotool key alt+g
-    sleep 0.3
-    mark
-    xdotool key h
+    gamemenu h
     beyond main
     timed 'HighScore -> the high-score table' 'The highest scores on this CPU'
     sleep 0.2
@@ -357,10 +367,7 @@ practice() {
     done
 }
 practiceonce() {
-    xdotool key alt+g
-    sleep 0.3
-    mark
-    xdotool key j
+    gamemenu j
     beyond main
     timed 'Practice Joint Contest -> the contest' 'Joint Building Contest'
     contest=''
@@ -548,9 +555,7 @@ replay() {
     while [ $round -lt "${REPEAT:-1}" ]; do
         round=$((round + 1))
         playonce
-        xdotool key alt+g
-        sleep 0.3
-        xdotool key r
+        gamemenu r
     done
 }
 
