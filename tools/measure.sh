@@ -5,6 +5,8 @@
 #
 #   sh tools/measure.sh [pairs]        after tools/build.sh; default 15 pairs
 #
+# HERB_TRIES (15) sets the tries of each click; about 35 minutes in all.
+#
 # - Start-up: the time from exec to the first painted frame sent to the X
 #   server, recorded inside each process by a small preload
 #   (tools/measure/firstframe.c), and the peak memory (RSS, from /usr/bin/time)
@@ -21,6 +23,19 @@
 #   and their time on the CPU (the scheduler's count), from /proc.
 # - Memory after a day: the game's peak RSS once every visit of its first day
 #   has been refused and the daily account is up.
+# - Clicks to frames: a driver (tools/measure/game.sh) plays the game through
+#   its windows with xdotool as a player does: Play and "Restart" 15 times,
+#   then a whole game of thirty days that buys and sells, with the main
+#   window's own windows and the practice contest 15 times each on its second
+#   and third day. Each answer runs from the X event of the click (or key)
+#   reaching the game to the first frame the game sends to the window that
+#   answers it, both taken inside the process by the preload. The plain window
+#   answers a click on its button with a second plain window, 15 times at each
+#   size the game's answers had; each transition is set against the plain
+#   window's median at its size.
+# - After three business days and after the whole game: the main window's
+#   idle wake-ups and CPU (30 s), and the peak memory, read on the mornings of
+#   the first, fourth, eleventh and last day of the same game.
 # - The clean build with tests on two cores, in a temporary folder.
 # Any failed run fails the script; processes are ended by their own id.
 set -eu
