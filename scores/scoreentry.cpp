@@ -268,6 +268,7 @@ TForm21::TForm21() : GameWindow(QStringLiteral("GHV2 INTERNET TOP 100"))
     grid->addWidget(Image1, 0, 0);
     grid->addWidget(Memo1, 0, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8); // "Save" and "Do not save" stand apart
     buttons->addWidget(Button3);
     buttons->addStretch(1);
     buttons->addWidget(Button2);
