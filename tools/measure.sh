@@ -62,7 +62,14 @@ cat > "$work/inner.sh" <<'INNER'
 #!/bin/sh
 set -eu
 export XDG_RUNTIME_DIR="$WORK/runtime"
-fail() { echo "measure: $*" >&2; exit 1; }
+fail() {
+    echo "measure: $*" >&2
+    # What the screen showed, for the one who reads the failure.
+    xdotool search --onlyvisible --name '' getwindowname %@ 2> /dev/null | sed 's/^/measure: on the screen: /' >&2 || true
+    import -window root "$HERE/build/measure-failure.png" 2> /dev/null \
+        && echo "measure: the screen is in build/measure-failure.png" >&2 || true
+    exit 1
+}
 hwm() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' /proc/$pid/status; }
 now() { date +%s%N; }
 

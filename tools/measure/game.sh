@@ -137,14 +137,13 @@ idsof() { # names
 # has come (within two seconds of the window showing); the answering windows
 # are named as idsof names them.
 timed() { # transition names
-    tries=0
+    deadline=$(($(date +%s) + 6))
     while :; do
         ids=$(idsof "$2")
         if [ -n "${ids% }" ] && got=$(answerof $ids); then
             break
         fi
-        tries=$((tries + 1))
-        [ $tries -lt 40 ] || fail "no frame answered '$1'"
+        [ "$(date +%s)" -lt $deadline ] || fail "no frame answered '$1' (day ${day:-0})"
         sleep 0.05
     done
     eval "$(xdotool getwindowgeometry --shell "${got#* }" 2> /dev/null)" || { WIDTH=0; HEIGHT=0; }
