@@ -158,5 +158,5 @@ TEST(Pictures, APictureUnderAnotherIsNotDecoded)
     EXPECT_FALSE(under->holdsDecoded());
 
     over->hide();
-    EXPECT_EQ(window.grab().toImage().copy(under->geometry()), under->grab().toImage());
+    EXPECT_EQ(window.grab(under->geometry()).toImage(), under->grab().toImage());
 }

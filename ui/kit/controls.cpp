@@ -89,7 +89,9 @@ void Picture::paintEvent(QPaintEvent*)
 void Picture::hideEvent(QHideEvent* event)
 {
     Clickable<QWidget>::hideEvent(event);
-    if (decoded.sizeInBytes() > kKeptHiddenBytes) {
+    // Weighed at the picture's own size on the window, so that a screen of
+    // more pixels lets go of the same pictures.
+    if (qsizetype(width()) * height() * (decoded.depth() / 8) > kKeptHiddenBytes) {
         decoded = QImage();
         tried = false;
     }

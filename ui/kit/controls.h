@@ -83,8 +83,8 @@ public:
     // under other controls is painted again whenever one of them changes, and
     // is kept (the shop's background).
     static constexpr qsizetype kKeptPictureBytes = 256 * 1024;
-    // A decoded picture larger than this is let go when the picture goes out
-    // of sight (its window put away, or another picture shown on its spot):
+    // A decoded picture larger than this (at the picture's size on the
+    // window) is let go when the picture goes out of sight (its window put away, or another picture shown on its spot):
     // a window shown again paints it whole anyway. Smaller ones, such as the
     // title logo's frames that take turns every second or so, stay.
     static constexpr qsizetype kKeptHiddenBytes = 48 * 1024;
