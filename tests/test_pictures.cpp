@@ -8,6 +8,7 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/jpeg.h"
 #include "ui/kit/picture.h"
+#include "tests/fixture.h"
 #include <QLabel>
 #include <QApplication>
 #include <QDirIterator>
@@ -190,4 +191,53 @@ TEST(Pictures, APictureKeptDecodedIsTakenOnlyWhenItsMeasuresFitItsBytes)
     }
     // The heap's pages were not let go: letting them go would have zeroed them.
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), uchar(0x5a)), qsizetype(pixels.size()));
+}
+
+// A window put away holds none of its larger pictures: they are decoded again,
+// the same, when it is shown again. A small picture (a frame of the title
+// logo, which takes turns with the others every second or so) stays.
+TEST(Pictures, AWindowPutAwayLetsGoOfItsLargerPictures)
+{
+    QWidget window;
+    window.resize(600, 330);
+    auto* large = new Picture(QStringLiteral("launcher1"), QSize(400, 280), &window);
+    auto* small = new Picture(QStringLiteral("logo0"), QSize(385, 33), &window);
+    small->move(0, 290);
+    // A label over the large picture: it is kept while its window shows.
+    (new QLabel(QStringLiteral("Asanti"), large))->setGeometry(10, 10, 40, 20);
+    window.show();
+    const QImage painted = window.grab().toImage();
+    ASSERT_TRUE(large->holdsDecoded());
+    ASSERT_TRUE(small->holdsDecoded());
+
+    window.hide();
+    EXPECT_FALSE(large->holdsDecoded());
+    EXPECT_TRUE(small->holdsDecoded());
+
+    window.show();
+    EXPECT_EQ(window.grab().toImage(), painted);
+    EXPECT_TRUE(large->holdsDecoded());
+
+    // One picture of several on the same spot shown in turn lets go too.
+    large->hide();
+    EXPECT_FALSE(large->holdsDecoded());
+}
+
+// A picture wholly under another one is neither painted nor decoded while
+// the window shows; it shows as soon as the one over it goes.
+TEST(Pictures, APictureUnderAnotherIsNotDecoded)
+{
+    QWidget window;
+    window.resize(593, 401);
+    auto* under = new Picture(QStringLiteral("contest_table"), QSize(593, 345), &window);
+    auto* over = new Picture(QStringLiteral("contest_start"), QSize(593, 345), &window);
+    under->move(0, 56);
+    over->move(0, 56);
+    window.show();
+    ASSERT_TRUE(spinUntil([&] { return over->holdsDecoded(); }, 3000));
+    spinFor(50);
+    EXPECT_FALSE(under->holdsDecoded());
+
+    over->hide();
+    EXPECT_EQ(window.grab(under->geometry()).toImage(), under->grab().toImage());
 }

@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -138,5 +140,25 @@ TEST_F(LookTest, TheKeyboardFocusIsMarkedOnEveryControl)
         ASSERT_TRUE(stage.control->hasFocus()) << c.kind;
         const QImage focused = stage.picture();
         EXPECT_GT(difference(unfocused, focused), 3) << c.kind << " shows no focus";
+    }
+}
+
+// The menu bar's extension button (shown only on a menu bar too narrow for
+// its menus) wears Fusion's own arrow, though the game reads that picture
+// only when the button is painted.
+TEST_F(LookTest, TheMenuBarsExtensionButtonWearsItsArrow)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = QApplication::style()->standardIcon(which);
+        const QIcon arrow = fusion->standardIcon(which);
+        ASSERT_FALSE(arrow.isNull());
+        EXPECT_FALSE(icon.isNull()) << which;
+        EXPECT_EQ(icon.availableSizes(), arrow.availableSizes()) << which;
+        for (int side : {8, 16, 32}) {
+            const QImage shown = icon.pixmap(side, side).toImage();
+            EXPECT_FALSE(shown.isNull()) << which << " at " << side;
+            EXPECT_EQ(shown, arrow.pixmap(side, side).toImage()) << which << " at " << side;
+        }
     }
 }

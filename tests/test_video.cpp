@@ -430,6 +430,38 @@ TEST_F(ClipTest, TheStillPictureIsHeldOnlyWhileNoFrameShows)
     EXPECT_TRUE(area.holdsStill());
 }
 
+// Out of sight the area holds no picture, neither the frame it stands at nor
+// the still picture; in view again it shows the same as before.
+TEST_F(ClipTest, OutOfSightTheAreaHoldsNoPicture)
+{
+    const AviClip clip(whole);
+    QWidget window;
+    window.resize(448, 280);
+    VideoArea* area = new VideoArea(&window);
+    area->resize(448, 280);
+    window.show();
+    area->grab();
+    ASSERT_TRUE(area->holdsStill());
+    window.hide();
+    EXPECT_FALSE(area->holdsStill());
+    window.show();
+    area->grab();
+    EXPECT_TRUE(area->holdsStill());
+
+    ASSERT_TRUE(area->open(writeFile(folder.path(), firstFrames(whole, 3))));
+    area->play();
+    ASSERT_TRUE(spinUntil([&] { return !area->playing(); }, 3000));
+    const QImage shown = area->grab().toImage();
+    ASSERT_EQ(area->currentFrame(), clip.frame(2));
+    window.hide();
+    EXPECT_TRUE(area->currentFrame().isNull());
+    EXPECT_FALSE(area->holdsStill());
+    window.show();
+    EXPECT_EQ(area->currentFrame(), clip.frame(2));
+    EXPECT_EQ(area->grab().toImage(), shown);
+    area->open(QString());
+}
+
 // The clip read from its file keeps the file, not its bytes: each frame is
 // read when it plays. A file cut short since it was read plays up to the
 // first frame that is gone, then the still picture comes back.
@@ -483,7 +515,7 @@ TEST_F(ClipTest, OutOfSightTheClipPlaysOnWithoutReadingItsFrames)
     EXPECT_TRUE(area->hasClip());
     window.hide();
     area->play(); // from its end it starts again, out of sight
-    EXPECT_EQ(area->currentFrame(), clip.frame(2));
+    EXPECT_TRUE(area->currentFrame().isNull()) << "a frame out of sight was read";
     window.show();
     EXPECT_EQ(area->currentFrame(), clip.frame(0)) << "in view again, it plays on its timer";
     EXPECT_TRUE(timer->isActive());

@@ -34,6 +34,7 @@ void drawFocusFrame(QPainter& painter, const QWidget* widget)
 
 Picture::Picture(const QString& name_, QSize size, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
+    paintsWholeArea();
     setFixedSize(size);
     if (parent) // a picture made without one has told nothing yet
         renewAccessibleInterface(this);
@@ -41,9 +42,19 @@ Picture::Picture(const QString& name_, QSize size, QWidget* parent) : Clickable<
 
 Picture::Picture(const QString& name_, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
+    paintsWholeArea();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (parent)
         renewAccessibleInterface(this);
+}
+
+// A picture covers its whole area with opaque pixels (the empty wooden box
+// too), so nothing under it needs painting: a picture wholly under another
+// one (the contest's table under its start picture) is then neither painted
+// nor decoded.
+void Picture::paintsWholeArea()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 const QImage& Picture::image()
@@ -73,6 +84,17 @@ void Picture::paintEvent(QPaintEvent*)
         }
     }
     drawFocusFrame(painter, this);
+}
+
+void Picture::hideEvent(QHideEvent* event)
+{
+    Clickable<QWidget>::hideEvent(event);
+    // Weighed at the picture's own size on the window, so that a screen of
+    // more pixels lets go of the same pictures.
+    if (qsizetype(width()) * height() * (decoded.depth() / 8) > kKeptHiddenBytes) {
+        decoded = QImage();
+        tried = false;
+    }
 }
 
 // Whether no other control lies over or under the picture: then nothing but

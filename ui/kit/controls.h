@@ -83,14 +83,21 @@ public:
     // under other controls is painted again whenever one of them changes, and
     // is kept (the shop's background).
     static constexpr qsizetype kKeptPictureBytes = 256 * 1024;
+    // A decoded picture larger than this (at the picture's size on the
+    // window) is let go when the picture goes out of sight (its window put away, or another picture shown on its spot):
+    // a window shown again paints it whole anyway. Smaller ones, such as the
+    // title logo's frames that take turns every second or so, stay.
+    static constexpr qsizetype kKeptHiddenBytes = 48 * 1024;
     // Whether the decoded picture is held now.
     bool holdsDecoded() const { return !decoded.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void paintsWholeArea();
     bool nothingOver() const;
     QString name;
     QImage decoded;

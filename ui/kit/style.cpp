@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -138,6 +139,53 @@ void drawFieldFrame(QPainter* painter, const QRect& r, bool focus, bool enabled)
     painter->restore();
 }
 
+// An icon of the base style read only when it is first painted. A menu bar
+// asks for its extension button's icon when it is made, and reading it brings
+// in the picture readers (a quarter of a megabyte of code); the button shows
+// only on a menu bar too narrow for its menus, which the game's never are.
+class IconWhenPainted : public QIconEngine {
+public:
+    IconWhenPainted(const QStyle* base, QStyle::StandardPixmap which) : base(base), which(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("IconWhenPainted"); }
+    QIconEngine* clone() const override { return new IconWhenPainted(base, which); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!read) {
+            read = true;
+            real = base->standardIcon(which);
+        }
+        return real;
+    }
+    const QStyle* base;
+    QStyle::StandardPixmap which;
+    QIcon real;
+    bool read = false;
+};
+
 // Fusion, in the game's wood, cream and leaf colours: rounded green buttons,
 // framed cream fields, and a gold frame wherever the keyboard is.
 class GameStyle : public QProxyStyle {
@@ -145,6 +193,13 @@ public:
     GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     QPalette standardPalette() const override { return gamePalette(); }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new IconWhenPainted(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
 
     void polish(QWidget* w) override
     {

@@ -355,6 +355,14 @@ void VideoArea::goOutOfSight()
 void VideoArea::hideEvent(QHideEvent*)
 {
     goOutOfSight();
+    // Out of sight the area holds no picture: the frame on show is read again
+    // (or the still picture decoded again) when it comes back into view.
+    if (!current.isNull()) {
+        current = QImage();
+        behind = true;
+    }
+    still = QImage();
+    stillLoaded = false;
 }
 
 bool VideoArea::backInSight()
