@@ -246,7 +246,7 @@ sleep 9                                  # "PLAY" is enabled from the eighth sec
 morningfigures() { # day
     case $1 in
     1 | 4 | 31)
-        sleep 3
+        sleep 7                          # the clip that opens each day (40 frames of 125 ms) is over
         idle $pid "$GAME_IDLE" > "$WORK/idle.day$1"
         hwm > "$WORK/mem.day$1"
         ;;
