@@ -201,6 +201,7 @@ framed() { # ids...
 # the first kind of a region, the amount's up arrow and "Buy that".
 BUY='703 80'
 SERVICE='703 106'
+WATER='703 132'
 GROWIN='703 158'
 HISTORY='703 184'
 BEGIN='703 347'
@@ -276,6 +277,7 @@ morning() {
         quitgame
         return
     fi
+    water
     if [ "$STYLE" = full ]; then
         if [ $day -gt 1 ]; then
             mark
@@ -297,6 +299,15 @@ morning() {
     inmain $BEGIN
     beyond main 30
     [ "$now" != shop ] || timed 'Begin Day -> the first shop window' 'Shop open!'
+}
+
+# The plants are watered, as a player does every so often: the water bar
+# runs down in real time, and at 10 the game reminds the player in a box
+# that would come up in the middle of anything.
+water() {
+    settle
+    inmain $WATER
+    settle
 }
 
 # Boxes that came up in the main window are closed.
@@ -330,6 +341,7 @@ lookaround() {
     done
 }
 lookonce() {
+    water
     mark
     inmain $HISTORY
     beyond main
@@ -366,6 +378,7 @@ practice() {
     done
 }
 practiceonce() {
+    water
     gamemenu j
     beyond main
     timed 'Practice Joint Contest -> the contest' 'Joint Building Contest'
@@ -501,6 +514,8 @@ visit() {
         for i in 1 2 3; do inshop $GRASSMORE; done
         inshop $PIECEKIND
         for i in 1 2 3; do inshop $PIECEMORE; done
+        # A reminder that came up meanwhile is answered first.
+        [ "$(facing)" = shop ] || return 0
         mark
         inshop $SELL
         after=sell
