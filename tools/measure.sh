@@ -68,6 +68,10 @@ fail() {
     xdotool search --onlyvisible --name '' getwindowname %@ 2> /dev/null | sed 's/^/measure: on the screen: /' >&2 || true
     import -window root "$HERE/build/measure-failure.png" 2> /dev/null \
         && echo "measure: the screen is in build/measure-failure.png" >&2 || true
+    # The figures so far are kept beside it.
+    mkdir -p "$HERE/build/measure-failure"
+    cp "$WORK"/answers "$WORK"/plain.answers "$WORK"/idle.* "$WORK"/mem.* "$WORK"/pairs "$HERE/build/measure-failure/" \
+        2> /dev/null || true
     exit 1
 }
 hwm() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' /proc/$pid/status; }

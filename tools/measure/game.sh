@@ -597,7 +597,11 @@ plainanswers() { # program WIDTHxHEIGHT
     pid=$!
     deadline=$(($(date +%s) + 20))
     until xdotool search --onlyvisible --name '^plain$' > /dev/null 2>&1; do
-        [ "$(date +%s)" -lt $deadline ] || fail "the plain window did not come"
+        if [ "$(date +%s)" -ge $deadline ] || ! kill -0 $pid 2> /dev/null; then
+            wait $pid 2> /dev/null && status=0 || status=$?
+            cat "$WORK/plain.log" >&2
+            fail "the plain window ($2) did not come (its program ended with $status)"
+        fi
         sleep 0.1
     done
     sleep 1
