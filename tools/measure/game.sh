@@ -333,11 +333,14 @@ buyround() {
 
 # The history, the grow window, the wardrobe and the high-score table, each
 # opened and closed, $REPEAT times.
-lookaround() {
+lookaround() { repeated lookonce; }
+
+# Runs a step $REPEAT times (once without it).
+repeated() { # step
     round=0
     while [ $round -lt "${REPEAT:-1}" ]; do
         round=$((round + 1))
-        lookonce
+        "$1"
     done
 }
 lookonce() {
@@ -370,13 +373,7 @@ lookonce() {
 
 # "Practice Joint Contest" from the game menu, $REPEAT times; the contest
 # itself is played by the day's loop.
-practice() {
-    round=0
-    while [ $round -lt "${REPEAT:-1}" ]; do
-        round=$((round + 1))
-        practiceonce
-    done
-}
+practice() { repeated practiceonce; }
 practiceonce() {
     water
     gamemenu j
@@ -564,13 +561,10 @@ playgame() { # full|quick
 
 # Play and the first-time question, then "Restart" from the game menu back to
 # the launcher, $REPEAT times: the answer to Play is timed each time.
-replay() {
-    round=0
-    while [ $round -lt "${REPEAT:-1}" ]; do
-        round=$((round + 1))
-        playonce
-        gamemenu r
-    done
+replay() { repeated playandrestart; }
+playandrestart() {
+    playonce
+    gamemenu r
 }
 
 # From the launcher to the main window, the answer to Play timed.
@@ -605,23 +599,25 @@ plainanswers() { # program WIDTHxHEIGHT
         sleep 0.1
     done
     sleep 1
-    round=0
-    while [ $round -lt "${REPEAT:-1}" ]; do
-        round=$((round + 1))
-        w=$(xdotool search --onlyvisible --name '^plain$' | head -1)
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        mark
-        press $((X + WIDTH / 2)) $((Y + HEIGHT - 25))
-        timed "$2" 'plain answer'
-        sleep 0.2
-        xdotool key Return
-        deadline=$(($(date +%s) + 10))
-        while xdotool search --onlyvisible --name '^plain answer$' > /dev/null 2>&1; do
-            [ "$(date +%s)" -lt $deadline ] || fail "the plain answer stayed"
-            sleep 0.05
-        done
-        sleep 0.3
-    done
+    size=$2
+    repeated plainonce
     kill $pid
     wait $pid 2> /dev/null || true
+}
+
+# One click on the plain window's button, its answer timed and put away again.
+plainonce() {
+    w=$(xdotool search --onlyvisible --name '^plain$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    mark
+    press $((X + WIDTH / 2)) $((Y + HEIGHT - 25))
+    timed "$size" 'plain answer'
+    sleep 0.2
+    xdotool key Return
+    deadline=$(($(date +%s) + 10))
+    while xdotool search --onlyvisible --name '^plain answer$' > /dev/null 2>&1; do
+        [ "$(date +%s)" -lt $deadline ] || fail "the plain answer stayed"
+        sleep 0.05
+    done
+    sleep 0.3
 }
