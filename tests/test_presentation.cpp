@@ -61,15 +61,24 @@ int shownLeftPicture()
     return shown;
 }
 
+// Counts the controls of a window shown or hidden while it lives.
+struct ShowsAndHides : QObject {
+    explicit ShowsAndHides(QWidget* window) : window(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->isWidgetType() && o != window
+            && window->isAncestorOf(static_cast<QWidget*>(o)))
+            ++count;
+        return false;
+    }
+    QWidget* window;
+    int count = 0;
+};
+
 int shownLogo()
 {
-    int shown = -1;
-    for (int i = 0; i < 5; ++i)
-        if (!Form2->logoPictures[i]->isHidden()) {
-            EXPECT_EQ(shown, -1) << "two logo pictures at once";
-            shown = i;
-        }
-    return shown;
+    EXPECT_EQ(Form2->Image2->pictureName(), TForm2::logoPictureName(Form2->logoOnShow()));
+    return int(Form2->logoOnShow());
 }
 
 } // namespace
@@ -198,15 +207,22 @@ TEST_F(PresentationTest, TheLogoSwingsEveryTwentyEightTicks)
         {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 1},
         {31, 2}, {32, 3}, {33, 4}, {34, 3}, {35, 2}, {36, 1}, {37, 0}, {0, 0},
     };
+    Form2->show();
     Form2->logonr0(); // start from another picture: the first tick must bring back the plain logo
     game.logoTick = 0;
+    // The pictures take turns on their spot without a control of the window
+    // shown or hidden: each such show would have the idle window wait for the
+    // display (where is the pointer now?) on every beat of the swing.
+    ShowsAndHides seen(Form2);
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 28; ++i) {
             Form2->Timer2Timer();
+            QCoreApplication::processEvents();
             EXPECT_EQ(game.logoTick, ticks[i].first) << "tick " << i + 1;
             EXPECT_EQ(shownLogo(), ticks[i].second) << "tick " << i + 1;
             EXPECT_FALSE(game.logoTick >= 11 && game.logoTick <= 19);
         }
+    EXPECT_EQ(seen.count, 0);
 }
 
 TEST_F(PresentationTest, TheLogoTimerTicksOnItsOwn)
@@ -234,15 +250,15 @@ TEST_F(PresentationTest, OnlyThePlainLogoOpensItsWindow)
         Form38->closeForm();
     });
     for (int i = 1; i < 5; ++i) {
-        Form2->logoPictures[i]->show();
-        mouseClick(Form2->logoPictures[i], Qt::LeftButton);
+        Form2->showLogo(TForm2::Logo(i));
+        mouseClick(Form2->Image2, Qt::LeftButton);
     }
     EXPECT_TRUE(fakes().modals.isEmpty());
+    Form2->logonr1();
     mouseClick(Form2->Image2, Qt::RightButton);
     EXPECT_TRUE(fakes().modals.isEmpty());
     mouseClick(Form2->Image2, Qt::LeftButton);
     EXPECT_EQ(fakes().modals, QList<QDialog*>{Form38});
-    Form2->logonr1();
 }
 
 TEST_F(PresentationTest, PauseHidesTheGameAndHoldsTheWater)

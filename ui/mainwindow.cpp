@@ -99,23 +99,12 @@ void TForm2::makeMenu()
     ImportantRead1 = helpMenu->addAction(QStringLiteral("&Important: Read !"));
 }
 
-// The title logo: five frames on one spot.
+// The title logo: one spot for its five pictures, the plain logo first.
 QLayout* TForm2::makeLogo()
 {
-    const char* logoNames[5] = {"logo0", "logo1", "logo2", "logo3", "logo4"};
-    for (int i = 0; i < 5; ++i)
-        logoPictures[i] = new Picture(QString::fromLatin1(logoNames[i]), QSize(385, 33));
-    Image2 = logoPictures[0];
-    Image28 = logoPictures[1];
-    Image29 = logoPictures[2];
-    Image30 = logoPictures[3];
-    Image31 = logoPictures[4];
-    auto* logoCell = new QGridLayout;
-    for (int i = 0; i < 5; ++i) {
-        logoCell->addWidget(logoPictures[i], 0, 0, Qt::AlignCenter);
-        if (i > 0)
-            logoPictures[i]->hide();
-    }
+    Image2 = new Picture(logoPictureName(Logo::Image2), QSize(385, 33));
+    auto* logoCell = new QHBoxLayout;
+    logoCell->addWidget(Image2, 0, Qt::AlignCenter);
     return logoCell;
 }
 
@@ -423,8 +412,7 @@ void TForm2::keyboardTour()
     tour << Button4 << Button5 << Button8 << Button1 << Button10 << Edit9 << Edit8;
     for (Picture* p : leftPictures)
         tour << p;
-    for (Picture* p : logoPictures)
-        tour << p;
+    tour << Image2;
     for (qsizetype i = 1; i < tour.size(); ++i)
         setTabOrder(tour[i - 1], tour[i]);
     keyboardStart = Button2; // "Buy", the day's first step

@@ -104,7 +104,12 @@ public:
     void logonr2();
     void logonr3();
     void logonr4();
-    void showLogo(Picture* shown); // one logo picture on show, the other four hidden
+    // The title logo's five pictures take turns on one spot: the plain logo
+    // Image2 and Image28..Image31, the frames of its swing.
+    enum class Logo { Image2, Image28, Image29, Image30, Image31 };
+    void showLogo(Logo shown); // that picture on the spot, none of the other four
+    Logo logoOnShow() const { return logoShown; }
+    static QString logoPictureName(Logo picture);
     void Timer2Timer();       // the title logo, every 1500 ms
     void Image2Click();
     void Pause1Click();
@@ -137,11 +142,12 @@ public:
     QAction* Knownproblems1;
     QAction* ImportantRead1;
 
-    Picture* Image2;              // title logo; Image28..Image31 are its other frames
-    Picture* Image28;
-    Picture* Image29;
-    Picture* Image30;
-    Picture* Image31;
+    // The title logo's spot. It shows the logo picture on show (logoOnShow) in
+    // place, so that the swing neither shows nor hides a control: Qt asks the
+    // display where the pointer is whenever a control comes into sight under
+    // it, a wait the idle window would pay on every beat of the swing. A click
+    // opens G H V 2 only while the plain logo shows.
+    Picture* Image2;
     Picture* Image1;              // left picture area: Image1 and Image4..Image17 on one spot
     Picture* Image4;
     Picture* Image5;
@@ -212,9 +218,9 @@ public:
     // for it, and the swing goes on from where the real time has taken it.
     RestingClock* logoClock;
 
-    // The left pictures Image1, Image4..Image17 in that order, and the five logo frames.
+    // The left pictures Image1, Image4..Image17 in that order.
     Picture* leftPictures[15];
-    Picture* logoPictures[5];     // Image2, Image28, Image29, Image30, Image31
+    Logo logoShown = Logo::Image2;
     Picture* grassIcons[4];
     Picture* pieceIcons[4];
     QCheckBox* serviceBoxes[6];

@@ -162,17 +162,22 @@ void TForm2::playVideo()
 // --- the title logo: the plain logo for a while, then a swing through the
 // other four pictures and back
 
-void TForm2::showLogo(Picture* shown)
+QString TForm2::logoPictureName(Logo picture)
 {
-    for (Picture* p : logoPictures)
-        p->setVisible(p == shown);
+    return QStringLiteral("logo%1").arg(int(picture));
 }
 
-void TForm2::logonr0() { showLogo(Image31); }
-void TForm2::logonr1() { showLogo(Image2); }
-void TForm2::logonr2() { showLogo(Image28); }
-void TForm2::logonr3() { showLogo(Image29); }
-void TForm2::logonr4() { showLogo(Image30); }
+void TForm2::showLogo(Logo shown)
+{
+    logoShown = shown;
+    Image2->setPictureName(logoPictureName(shown));
+}
+
+void TForm2::logonr0() { showLogo(Logo::Image31); }
+void TForm2::logonr1() { showLogo(Logo::Image2); }
+void TForm2::logonr2() { showLogo(Logo::Image28); }
+void TForm2::logonr3() { showLogo(Logo::Image29); }
+void TForm2::logonr4() { showLogo(Logo::Image30); }
 
 void TForm2::Timer2Timer()
 {
@@ -195,6 +200,8 @@ void TForm2::Timer2Timer()
 
 void TForm2::Image2Click()
 {
+    if (logoShown != Logo::Image2)
+        return; // the swing's frames open nothing
     Form38->centreOnScreen();
     showmodal(Form38);
 }

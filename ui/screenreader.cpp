@@ -43,8 +43,7 @@ void nameMainWindow()
 {
     for (Picture* p : Form2->leftPictures)
         name(p, "Show another picture");
-    for (Picture* p : Form2->logoPictures)
-        name(p, "Open G H V 2");
+    name(Form2->Image2, "Open G H V 2");
     name(Form2->Edit5, "Money");
     name(Form2->Edit7, "Days left");
     name(Form2->Edit9, "Grass in stock (g), click for details");

@@ -69,6 +69,16 @@ const QImage& Picture::image()
     return decoded;
 }
 
+void Picture::setPictureName(const QString& name_)
+{
+    if (name_ == name)
+        return;
+    name = name_;
+    decoded = QImage();
+    tried = false;
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -77,6 +77,9 @@ public:
 
     const QImage& image();
     const QString& pictureName() const { return name; }
+    // Shows the picture called name on the same spot from now on (pictures
+    // taking turns there, without a control shown or hidden).
+    void setPictureName(const QString& name);
     // A decoded picture larger than this, with nothing over it, is not kept
     // once painted: its window holds the pixels, and only a new showing of the
     // window paints it again (the backdrop, the launcher's pictures). A picture
