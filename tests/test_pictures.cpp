@@ -194,8 +194,9 @@ TEST(Pictures, APictureKeptDecodedIsTakenOnlyWhenItsMeasuresFitItsBytes)
 }
 
 // A window put away holds none of its larger pictures: they are decoded again,
-// the same, when it is shown again. A small picture (a frame of the title
-// logo, which takes turns with the others every second or so) stays.
+// the same, when it is shown again. A small picture (the title logo) stays.
+// A window put away and shown again before the game waits for the player
+// (the shop between two groups) keeps them.
 TEST(Pictures, AWindowPutAwayLetsGoOfItsLargerPictures)
 {
     QWidget window;
@@ -210,7 +211,14 @@ TEST(Pictures, AWindowPutAwayLetsGoOfItsLargerPictures)
     ASSERT_TRUE(large->holdsDecoded());
     ASSERT_TRUE(small->holdsDecoded());
 
+    const qint64 decodedOnce = large->image().cacheKey();
     window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(large->image().cacheKey(), decodedOnce) << "decoded again for a window that never went";
+
+    window.hide();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(large->holdsDecoded());
     EXPECT_TRUE(small->holdsDecoded());
 
@@ -220,6 +228,7 @@ TEST(Pictures, AWindowPutAwayLetsGoOfItsLargerPictures)
 
     // One picture of several on the same spot shown in turn lets go too.
     large->hide();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(large->holdsDecoded());
 }
 

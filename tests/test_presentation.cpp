@@ -16,11 +16,13 @@
 #include "ui/mainwindow.h"
 #include "ui/presentation.h"
 #include <QAction>
+#include <QEnterEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -349,5 +351,34 @@ TEST_F(PresentationTest, TheDisplayOptionsDoWhatTheirTicksSay)
         EXPECT_EQ(Form24->isVisible(), on);
         EXPECT_EQ(Form2->Animate1->isHidden(), !on);
         EXPECT_FALSE(Form25->isVisible());
+    }
+}
+
+// The shop's background is decoded while the player reaches for "Begin Day",
+// with the pointer or with the keyboard, so that the click is answered at once.
+TEST_F(PresentationTest, TheShopIsReadyWhileThePlayerReachesForBeginDay)
+{
+    Form2->show();
+    Form2->Button1->setEnabled(true); // as after the first look at a panel
+    Picture* background = Form7->Image1;
+    const std::pair<const char*, std::function<void()>> reaches[] = {
+        {"the pointer comes over it",
+         [] {
+             const QPointF at = Form2->Button1->rect().center();
+             QEnterEvent enter(at, at, Form2->Button1->mapToGlobal(at));
+             QApplication::sendEvent(Form2->Button1, &enter);
+         }},
+        {"the focus comes to it", [] { Form2->Button1->setFocus(Qt::TabFocusReason); }},
+    };
+    for (const auto& [how, reach] : reaches) {
+        Form7->show();
+        Form7->hide();
+        QCoreApplication::processEvents();
+        Form2->activateWindow();
+        ASSERT_TRUE(spinUntil([] { return QApplication::activeWindow() == Form2; }, 5000));
+        Form2->Button2->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(background->holdsDecoded()) << how;
+        reach();
+        EXPECT_TRUE(background->holdsDecoded()) << how;
     }
 }

@@ -18,7 +18,9 @@
 #   day with visits played by the test program (its second day).
 # - Idle: the launcher in 20 s phases, in alternating pairs with the plain
 #   window whose caption is a clock (as the launcher's is), the median of the
-#   pairs; 60 s in the main window and with the shop open. Counted are the
+#   pairs; 84 s in the main window and with the shop open (two whole swings
+#   of the title logo, 28 beats of 1.5 s each: a part of one would count its
+#   swinging and its resting beats in the wrong proportion). Counted are the
 #   voluntary context switches of all the game's threads (each one a wake-up)
 #   and their time on the CPU (the scheduler's count), from /proc.
 # - Memory after a day: the game's peak RSS once every visit of its first day
@@ -34,7 +36,7 @@
 #   size the game's answers had; each transition is set against the plain
 #   window's median at its size.
 # - After three business days and after the whole game: the main window's
-#   idle wake-ups and CPU (30 s), and the peak memory, read on the mornings of
+#   idle wake-ups and CPU (42 s, one whole swing of the logo), and the peak memory, read on the mornings of
 #   the first, fourth, eleventh and last day of the same game.
 # - The clean build with tests on two cores, in a temporary folder.
 # Any failed run fails the script; processes are ended by their own id.
@@ -270,7 +272,7 @@ for size in $(cut -d'|' -f3 "$WORK/answers" | sort -u); do
 done
 INNER
 chmod +x "$work/inner.sh"
-HERE=$here WORK=$work PAIRS=$pairs TRIES=${HERB_TRIES:-15} GAME_IDLE=${HERB_GAME_IDLE_SECONDS:-30} IDLE=${HERB_IDLE_SECONDS:-60} IDLE_PAIRS=${HERB_IDLE_PAIRS:-5} \
+HERE=$here WORK=$work PAIRS=$pairs TRIES=${HERB_TRIES:-15} GAME_IDLE=${HERB_GAME_IDLE_SECONDS:-42} IDLE=${HERB_IDLE_SECONDS:-84} IDLE_PAIRS=${HERB_IDLE_PAIRS:-5} \
     LAUNCHER_IDLE=${HERB_LAUNCHER_IDLE_SECONDS:-20} GAME=$build/herbhustle PLAIN=$build/plainwindow \
     xvfb-run -a -s "-screen 0 1280x800x24" "$work/inner.sh"
 
@@ -292,7 +294,7 @@ build_s=$(( ($(date +%s%N) - start) / 1000000000 ))
 median() { sort -g | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else printf "%.4f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 col() { awk -v c="$1" '{print $c}' "$work/pairs" | median; }
 ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | awk '{printf "%.2f", $1}'; }
-idle_secs=${HERB_IDLE_SECONDS:-60}
+idle_secs=${HERB_IDLE_SECONDS:-84}
 rate() { awk -v v="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f/s", v / s}'; }
 cpu() { awk -v ns="$1" -v s="$idle_secs" 'BEGIN {printf "%.2f %%", 100 * ns / 1e9 / s}'; }
 launcher_secs=${HERB_LAUNCHER_IDLE_SECONDS:-20}
@@ -329,7 +331,7 @@ row "clean build with tests, 2 cores" "$((build_s / 60)) min $((build_s % 60)) s
 # After three business days and after a whole game: the main window's idle
 # figures against those of the morning right after Play, and the peak memory
 # against the plain window's.
-game_idle=${HERB_GAME_IDLE_SECONDS:-30}
+game_idle=${HERB_GAME_IDLE_SECONDS:-42}
 grate() { awk -v s="$game_idle" '{printf "%.2f/s", $1 / s}' "$work/idle.day$1"; }
 gcpu() { awk -v s="$game_idle" '{printf "%.2f %%", 100 * $2 / 1e9 / s}' "$work/idle.day$1"; }
 gdiff() { awk -v s="$game_idle" 'NR == FNR {a = $1; next} {printf "%+.2f/s", (a - $1) / s}' \

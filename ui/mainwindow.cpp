@@ -2,8 +2,10 @@
 #include "ui/mainwindow.h"
 #include "core/gamefiles.h"
 #include "core/gamestate.h"
+#include "shop/shopwindow.h"
 #include "supply/service.h"
 #include "ui/chart.h"
+#include "ui/forms.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/restingclock.h"
 #include "ui/kit/video.h"
@@ -359,6 +361,9 @@ void TForm2::connectRules()
     Timer2->setInterval(1500);
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // The shop's background is decoded while the player reaches for "Begin
+    // Day", so that the first group's shop comes up at once.
+    onReachFor(Button1, [] { Form7->Image1->prepare(); });
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);

@@ -32,6 +32,32 @@ void drawFocusFrame(QPainter& painter, const QWidget* widget)
     painter.restore();
 }
 
+namespace {
+
+class ReachWatch : public QObject {
+public:
+    ReachWatch(QWidget* control, std::function<void()> prepare) : QObject(control), prepare(std::move(prepare))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
+            prepare();
+        return false;
+    }
+
+private:
+    std::function<void()> prepare;
+};
+
+} // namespace
+
+void onReachFor(QWidget* control, std::function<void()> prepare)
+{
+    new ReachWatch(control, std::move(prepare));
+}
+
 Picture::Picture(const QString& name_, QSize size, QWidget* parent) : Clickable<QWidget>(parent), name(name_)
 {
     paintsWholeArea();
@@ -101,10 +127,20 @@ void Picture::hideEvent(QHideEvent* event)
     Clickable<QWidget>::hideEvent(event);
     // Weighed at the picture's own size on the window, so that a screen of
     // more pixels lets go of the same pictures.
-    if (qsizetype(width()) * height() * (decoded.depth() / 8) > kKeptHiddenBytes) {
-        decoded = QImage();
-        tried = false;
-    }
+    if (qsizetype(width()) * height() * (decoded.depth() / 8) <= kKeptHiddenBytes)
+        return;
+    // Let go once the events of the moment are done, unless shown again by
+    // then: the shop put away after a group and shown at once for the next
+    // one keeps its background, and only a window that stays away lets go.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible()) {
+                decoded = QImage();
+                tried = false;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // Whether no other control lies over or under the picture: then nothing but

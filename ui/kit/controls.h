@@ -24,6 +24,11 @@ bool isClickKey(const QKeyEvent* event);
 // The frame a control that draws itself shows while it has the keyboard focus.
 void drawFocusFrame(QPainter& painter, const QWidget* widget);
 
+// Runs prepare whenever the player reaches for a control, a moment before a
+// click: the pointer comes over it, or the keyboard focus comes to it. Work
+// done there is not waited for between the click and its answer.
+void onReachFor(QWidget* control, std::function<void()> prepare);
+
 // A control with a click rule (a picture, a label, a field, a memo): onClick
 // runs for a left click, and for Space or Return while the control has the
 // keyboard focus. As soon as it has a rule it takes the focus with Tab, so that
@@ -87,12 +92,16 @@ public:
     // is kept (the shop's background).
     static constexpr qsizetype kKeptPictureBytes = 256 * 1024;
     // A decoded picture larger than this (at the picture's size on the
-    // window) is let go when the picture goes out of sight (its window put away, or another picture shown on its spot):
-    // a window shown again paints it whole anyway. Smaller ones, such as the
-    // title logo's frames that take turns every second or so, stay.
+    // window) is let go when the picture goes out of sight (its window put
+    // away, or another picture shown on its spot) and is not shown again
+    // before the events of the moment are done: a window shown again paints it
+    // whole anyway. Smaller ones, such as the buttons' icons, stay.
     static constexpr qsizetype kKeptHiddenBytes = 48 * 1024;
     // Whether the decoded picture is held now.
     bool holdsDecoded() const { return !decoded.isNull(); }
+    // Decodes the picture now, ahead of its window's showing; it is held until
+    // it has been shown and put away again.
+    void prepare() { image(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
