@@ -43,7 +43,7 @@ sh "$here/withwm.sh" "$wm" /usr/bin/python3 "$here/screenreader.py" "$bin" "$wor
 SCRIPT
 chmod +x "$work/session.sh"
 status=0
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$work/session.sh" > "$work/run.log" 2>&1 || status=$?
+xvfb-run -a -s "-screen 0 1280x800x24 -noreset" dbus-run-session -- "$work/session.sh" > "$work/run.log" 2>&1 || status=$?
 # What the buses say about starting themselves is no news.
 grep -v 'Failed to set fd limit\|Activating service name\|Successfully activated service\|SpiRegistry daemon is running' \
     "$work/run.log" || true

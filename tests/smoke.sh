@@ -98,4 +98,4 @@ echo "smoke: ok"
 SCRIPT
 chmod +x "$work/run.sh"
 mkdir "$work/game"
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/run.sh"
+xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$work/run.sh"

@@ -82,7 +82,7 @@ fi
 kill \$pid
 wait \$pid 2>/dev/null || true
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/start.sh"
+xvfb-run -a -s "-screen 0 1280x800x24 -noreset" sh "$work/start.sh"
 
 if $deb; then
     env DEBIAN_FRONTEND=noninteractive apt-get remove -y herbhustle > "$work/apt.log" 2>&1 \

@@ -198,9 +198,13 @@ waitfor '^Playin for the first time\?$' 15 gone
 waitfor '^GHV 2$' 15
 sleep 5
 idle $pid "$IDLE" > "$WORK/idle.main"
+# The plants are watered ("Water", two Tabs from "Buy"): the water bar runs
+# down in real time, and dry plants would die with a box in the shop's phase.
 # A new game's first day opens after a look at a panel: "Service" opened and
 # closed again, then Tab past Water, Growin and History to "Begin Day".
-xdotool key Tab Return
+xdotool key Tab Tab Return
+sleep 0.5
+xdotool key shift+Tab Return
 sleep 0.5
 xdotool key Return
 sleep 0.5
@@ -272,9 +276,12 @@ for size in $(cut -d'|' -f3 "$WORK/answers" | sort -u); do
 done
 INNER
 chmod +x "$work/inner.sh"
+# The display stays up between programs (-noreset): Xvfb would otherwise reset
+# whenever its last client leaves, and refuse the next program that connects
+# meanwhile (the plain window started right after the one before it ended).
 HERE=$here WORK=$work PAIRS=$pairs TRIES=${HERB_TRIES:-15} GAME_IDLE=${HERB_GAME_IDLE_SECONDS:-42} IDLE=${HERB_IDLE_SECONDS:-84} IDLE_PAIRS=${HERB_IDLE_PAIRS:-5} \
     LAUNCHER_IDLE=${HERB_LAUNCHER_IDLE_SECONDS:-20} GAME=$build/herbhustle PLAIN=$build/plainwindow \
-    xvfb-run -a -s "-screen 0 1280x800x24" "$work/inner.sh"
+    xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$work/inner.sh"
 
 # The plain window's memory, for the day's figure: its start-up peak.
 # A business day's instructions: the test program plays a first day, then
