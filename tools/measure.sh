@@ -72,7 +72,7 @@ fail() {
         && echo "measure: the screen is in build/measure-failure.png" >&2 || true
     # The figures so far are kept beside it.
     mkdir -p "$HERE/build/measure-failure"
-    cp "$WORK"/answers "$WORK"/plain.answers "$WORK"/idle.* "$WORK"/mem.* "$WORK"/pairs "$HERE/build/measure-failure/" \
+    cp "$WORK"/answers "$WORK"/plain.answers "$WORK"/fresh.answers "$WORK"/idle.* "$WORK"/mem.* "$WORK"/pairs "$HERE/build/measure-failure/" \
         2> /dev/null || true
     exit 1
 }
@@ -246,6 +246,7 @@ LOG=$WORK/frames.log
 : > "$LOG"
 : > "$WORK/answers"
 : > "$WORK/plain.answers"
+: > "$WORK/fresh.answers"
 mkdir "$WORK/whole"
 cp "$WORK/game/ghv.avi" "$WORK/game/dontdel.res" "$WORK/whole/"
 cd "$WORK/whole"
@@ -273,6 +274,7 @@ wait $pid 2> /dev/null || true
 # The plain window answers at each size that the game's answers had.
 for size in $(cut -d'|' -f3 "$WORK/answers" | sort -u); do
     REPEAT=$TRIES ANSWERS=$WORK/plain.answers plainanswers "$PLAIN" "$size"
+    REPEAT=$TRIES ANSWERS=$WORK/fresh.answers plainanswers "$PLAIN" "$size" --fresh
 done
 INNER
 chmod +x "$work/inner.sh"
@@ -354,10 +356,13 @@ row "peak memory after 30 days" "$(mem 31) kB" "$pkb kB" "$(mratio 31)" ""
 row "peak memory, day 10 to day 30" "$(($(mem 31) - $(mem 11))) kB" "" "" "<= 1024 kB"
 
 # Each transition: its tries, the median of the game's answers, the plain
-# window's median at the size that answered most often, and their ratio.
-printf '\n%-62s %5s %9s %9s %9s %7s  %s\n' "click -> the window that answers" tries game plain size ratio goal
+# window's median at the size that answered most often, and their ratio; then
+# the plain window's median when its second window is made anew for each
+# answer (as the game's windows are, to keep their memory), and the ratio to it.
+printf '\n%-62s %5s %9s %9s %9s %7s %9s %7s  %s\n' "click -> the window that answers" tries game plain size ratio "made anew" ratio goal
 awk -F'|' '
-    NR == FNR { plain[$1] = plain[$1] " " $2; next }
+    FILENAME == ARGV[1] { plain[$1] = plain[$1] " " $2; next }
+    FILENAME == ARGV[2] { fresh[$1] = fresh[$1] " " $2; next }
     !($1 in tries) { order[++n] = $1 }
     { tries[$1]++; times[$1] = times[$1] " " $2; sizes[$1 SUBSEP $3]++ }
     function median(list,   v, k, i, j, t) {
@@ -369,7 +374,7 @@ awk -F'|' '
         for (i = 1; i <= n; i++) {
             name = order[i]; best = ""; most = 0
             for (key in sizes) { split(key, p, SUBSEP); if (p[1] == name && sizes[key] > most) { most = sizes[key]; best = p[2] } }
-            g = median(times[name]); q = median(plain[best])
-            printf "%-62s %5d %6.1f ms %6.1f ms %9s %6.2fx  <= 1.5x, <= 16 ms\n", name, tries[name], g, q, best, g / q
+            g = median(times[name]); q = median(plain[best]); f = median(fresh[best])
+            printf "%-62s %5d %6.1f ms %6.1f ms %9s %6.2fx %6.1f ms %6.2fx  <= 1.5x, <= 16 ms\n", name, tries[name], g, q, best, g / q, f, g / f
         }
-    }' "$work/plain.answers" "$work/answers"
+    }' "$work/plain.answers" "$work/fresh.answers" "$work/answers"

@@ -4,7 +4,9 @@
 // game's launcher does: the yardstick for the launcher's cost at rest.
 // With --answer WIDTHxHEIGHT its button (Return) shows a second plain window
 // of that size, whose own button puts it away again: the yardstick for the
-// time from a click to the window that answers it.
+// time from a click to the window that answers it. With --fresh as well, the
+// second window gives back its native window each time it is put away and
+// makes it anew when shown, as the game's windows do to keep their memory.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -18,6 +20,11 @@
 namespace {
 
 // A dialog with a line of text over one button, which has the keyboard.
+// A dialog that can give back its native window.
+struct AnswerWindow : QDialog {
+    using QWidget::destroy;
+};
+
 void fill(QDialog& window, const QString& caption, const QString& text, QPushButton*& button)
 {
     window.setWindowTitle(caption);
@@ -36,11 +43,12 @@ int main(int argc, char* argv[])
     QPushButton* ok = nullptr;
     fill(window, QStringLiteral("plain"), QStringLiteral("A plain window"), ok);
     // Made only when asked for: the start-up yardstick stays one window.
-    std::unique_ptr<QDialog> answer;
+    std::unique_ptr<AnswerWindow> answer;
     const QStringList args = app.arguments();
     const qsizetype sized = args.indexOf(QStringLiteral("--answer"));
     if (sized >= 0 && sized + 1 < args.size()) {
-        answer = std::make_unique<QDialog>();
+        answer = std::make_unique<AnswerWindow>();
+        const bool fresh = args.contains(QStringLiteral("--fresh"));
         QPushButton* back = nullptr;
         fill(*answer, QStringLiteral("plain answer"), QStringLiteral("A second plain window"), back);
         const auto size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(args[sized + 1]);
@@ -52,9 +60,14 @@ int main(int argc, char* argv[])
             answer->raise();
             answer->activateWindow();
         });
-        QObject::connect(back, &QPushButton::clicked, answer.get(), [&answer, &window] {
+        QObject::connect(back, &QPushButton::clicked, answer.get(), [&answer, &window, fresh] {
             answer->hide();
             window.activateWindow();
+            if (fresh)
+                QTimer::singleShot(0, answer.get(), [&answer] {
+                    if (!answer->isVisible())
+                        answer->destroy();
+                });
         });
     }
     window.show();

@@ -585,9 +585,10 @@ playonce() {
 
 # The yardstick: tools/plainwindow answering a click on its button with a
 # second plain window of the size given, $REPEAT times, each answer timed
-# (to $ANSWERS) and put away again with Return.
-plainanswers() { # program WIDTHxHEIGHT
-    FIRSTFRAME_LOG="$LOG" LD_PRELOAD="$WORK/firstframe.so" "$1" --answer "$2" > "$WORK/plain.log" 2>&1 &
+# (to $ANSWERS) and put away again with Return; with --fresh, the second
+# window is made anew for each answer, as the game's windows are.
+plainanswers() { # program WIDTHxHEIGHT [--fresh]
+    FIRSTFRAME_LOG="$LOG" LD_PRELOAD="$WORK/firstframe.so" "$1" --answer "$2" ${3:+"$3"} > "$WORK/plain.log" 2>&1 &
     pid=$!
     deadline=$(($(date +%s) + 20))
     until xdotool search --onlyvisible --name '^plain$' > /dev/null 2>&1; do
