@@ -458,7 +458,9 @@ ScoreFileReading readScoreFile(const QByteArray& raw)
 
     // The new coded line reads as the score the local table shows; a whole
     // number may be coded one Gulden below it (99999.99999999999 is written
-    // "100000" and coded 99999).
+    // "100000" and coded 99999), and a score a hair below a whole number one
+    // above it (131071.9999999993 is written "131071.999999999", its last
+    // digits cut, and coded 131072, the coding allowing for a double's noise).
     const QString& coded = at(11);
     for (int k = 0; k < kTableEntries + 1; ++k)
         if (at(11 + 2 * k) != coded || !isCodedLine(coded))
@@ -466,7 +468,9 @@ ScoreFileReading readScoreFile(const QByteArray& raw)
     const int32_t codedScore = readScoreLine(coded).score;
     const double floorScore = std::floor(money->value);
     const bool whole = floorScore == money->value;
-    if (codedScore != floorScore && !(whole && codedScore == floorScore - 1))
+    const bool justBelowWhole = floorScore + 1 - money->value <= 2 * kTolerance;
+    if (codedScore != floorScore && !(whole && codedScore == floorScore - 1)
+        && !(justBelowWhole && codedScore == floorScore + 1))
         return fault(ScoreFileFault::CodeDoesNotMatch, 11);
     entry.scoreLine = coded;
     entry.codedScore = codedScore;

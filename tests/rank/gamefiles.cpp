@@ -96,7 +96,10 @@ TEST_F(GameScoreFiles, EnterTheRankingAsTheGameSavedThem)
     Ranking plain(store);
     Ranking comma(commaStore);
 
-    const double scores[] = {5, 50, 500, 5000, 50000, 500000, 999999.99, 1234.56, 99999.99999999999};
+    // The last two are written a hair off a whole number: the first as
+    // that number and coded one below it, the second a hair below it and coded as it.
+    const double scores[] = {5,       50,      500,     5000, 50000, 500000, 999999.99,
+                             1234.56, 99999.99999999999, 131071.9999999993};
     const QString names[] = {QString(), QStringLiteral("Ann"), QStringLiteral("Jan de Vries"),
                              QString::fromUtf8("Jürgen Größe"), QStringLiteral("<script>")};
     int entered = 0;
@@ -140,6 +143,6 @@ TEST_F(GameScoreFiles, EnterTheRankingAsTheGameSavedThem)
             }
         }
     }
-    EXPECT_EQ(entered, 2 * 2 * 9 * 5);
+    EXPECT_EQ(entered, 2 * 2 * int(std::size(scores) * std::size(names)));
     EXPECT_EQ(store.stamp().entries + commaStore.stamp().entries, entered);
 }
