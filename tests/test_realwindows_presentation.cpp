@@ -155,9 +155,12 @@ TEST_F(RealWindowsPresentation, TheGameIsNotToldOfItsOwnCaption)
                         reinterpret_cast<const unsigned char*>(&one), 1);
         XSync(other, False);
         ASSERT_TRUE(waitFor([&] { return news.heard.value(probe) > 0; }, "the other program's change"));
+        // The display may take the other program's requests before the game's.
+        ASSERT_TRUE(waitFor([&] { return captionOnTheDisplay(other, Form5->winId()) == QStringList({caption, caption}); },
+                            "the caption on the display"));
+        spinFor(50);
         for (const Atom name : names)
             EXPECT_EQ(news.heard.value(xcb_atom_t(name)), 0);
-        EXPECT_EQ(captionOnTheDisplay(other, Form5->winId()), QStringList({caption, caption}));
         news.heard.clear();
     }
     Form5->hide();
