@@ -19,12 +19,12 @@
 
 namespace {
 
-// A dialog with a line of text over one button, which has the keyboard.
 // A dialog that can give back its native window.
 struct AnswerWindow : QDialog {
     using QWidget::destroy;
 };
 
+// A dialog with a line of text over one button, which has the keyboard.
 void fill(QDialog& window, const QString& caption, const QString& text, QPushButton*& button)
 {
     window.setWindowTitle(caption);

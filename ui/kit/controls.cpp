@@ -3,6 +3,7 @@
 #include "ui/kit/accessible.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/picture.h"
+#include "ui/kit/platform.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -95,13 +96,19 @@ const QImage& Picture::image()
     return decoded;
 }
 
+// Lets go of the decoded pixels; the next painting decodes the picture again.
+void Picture::letGo()
+{
+    decoded = QImage();
+    tried = false;
+}
+
 void Picture::setPictureName(const QString& name_)
 {
     if (name_ == name)
         return;
     name = name_;
-    decoded = QImage();
-    tried = false;
+    letGo();
     update();
 }
 
@@ -114,10 +121,8 @@ void Picture::paintEvent(QPaintEvent*)
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), img);
-        if (img.sizeInBytes() > kKeptPictureBytes && nothingOver()) {
-            decoded = QImage();
-            tried = false;
-        }
+        if (img.sizeInBytes() > kKeptPictureBytes && nothingOver())
+            letGo();
     }
     drawFocusFrame(painter, this);
 }
@@ -132,15 +137,10 @@ void Picture::hideEvent(QHideEvent* event)
     // Let go once the events of the moment are done, unless shown again by
     // then: the shop put away after a group and shown at once for the next
     // one keeps its background, and only a window that stays away lets go.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!isVisible()) {
-                decoded = QImage();
-                tried = false;
-            }
-        },
-        Qt::QueuedConnection);
+    afterThisEvent(this, [this] {
+        if (!isVisible())
+            letGo();
+    });
 }
 
 // Whether no other control lies over or under the picture: then nothing but

@@ -111,6 +111,7 @@ protected:
 private:
     void paintsWholeArea();
     bool nothingOver() const;
+    void letGo();
     QString name;
     QImage decoded;
     qreal decodedRatio = 1;
